@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// Everything that a run depends on besides the build and the player's input.
+struct WorldOptions {
+    static std::string DefaultContentDir();
+    static std::string DefaultAssetsDir();
+
+    std::string contentDir = DefaultContentDir();
+    /// What the build made of the content: atlases, sounds, videos and fonts.
+    std::string assetsDir = DefaultAssetsDir();
+    /// With none, nothing is read from or written to disk.
+    std::string saveDir;
+    uint64_t seed = 1;
+    /// Otherwise headless: no window, no sound device, and the main view is drawn only on request.
+    bool windowed = false;
+};
