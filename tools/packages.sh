@@ -6,7 +6,7 @@ game_packages=(
     libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     libbox2d-dev libpolyclipping-dev
     libopenal-dev libvorbis-dev libogg-dev libtheora-dev
-    libfreetype-dev libharfbuzz-dev fonts-wqy-microhei
+    libfreetype-dev libharfbuzz-dev libunibreak-dev fonts-vollkorn fonts-wqy-microhei
     libpcre2-dev libglm-dev libfmt-dev libspdlog-dev nlohmann-json3-dev libcli11-dev libstb-dev libutfcpp-dev
     librsvg2-bin
 )
