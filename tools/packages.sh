@@ -8,7 +8,7 @@ game_packages=(
     libopenal-dev libvorbis-dev libogg-dev libtheora-dev
     libfreetype-dev libharfbuzz-dev libunibreak-dev fonts-vollkorn fonts-wqy-microhei
     libpcre2-dev libglm-dev libfmt-dev libspdlog-dev nlohmann-json3-dev libcli11-dev libstb-dev libutfcpp-dev
-    librsvg2-bin
+    librsvg2-bin libpugixml-dev liblz4-dev
 )
 
 test_packages=(

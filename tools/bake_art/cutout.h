@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/bitmap.h"
+
+namespace bake {
+
+/// In pixels, from the bottom left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+/// One sprite, drawn and trimmed but not yet on a page. Lengths are in pixels, from the frame's bottom left.
+struct Cutout {
+    std::string name;
+    float pixelsPerUnit = 0;
+    std::array<int, 2> frame{};  // the size before trimming
+    std::array<float, 2> pivot{};
+    std::array<float, 4> border{};  // left, bottom, right, top
+    std::array<int, 2> offset{};    // of `bitmap` in the frame
+    bool repeats = false;
+    Bitmap bitmap;
+};
+
+/// The cache keeps each source's cutouts, so that changing one drawing does not redraw its whole folder.
+std::string PackCutouts(const std::vector<Cutout>& cutouts);
+std::vector<Cutout> UnpackCutouts(std::string_view bytes);
+
+Bitmap DecodePng(std::string_view bytes);
+Bitmap Crop(const Bitmap& bitmap, PixelRect rect);
+bool IsOpaque(const Bitmap& bitmap);
+
+/// The box of what is drawn, with a clear pixel around it for filtering to fade into. Empty for a blank bitmap.
+PixelRect DrawnBounds(const Bitmap& bitmap);
+
+/// A few disjoint boxes that hold everything drawn, so that the holes of a large sprite cost no fill.
+std::vector<PixelRect> Cover(const Bitmap& bitmap);
+
+}  // namespace bake
