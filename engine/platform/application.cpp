@@ -1,0 +1,44 @@
+#include "engine/platform/application.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/platform/window.h"
+
+namespace {
+
+bool quitting = false;
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+namespace Application {
+
+std::string_view Version() { return CORVANE_VERSION; }
+
+void Quit() { quitting = true; }
+
+bool IsQuitting() { return quitting; }
+
+void CancelQuit() { quitting = false; }
+
+std::string SystemLanguage() {
+    SDL_Locale* locales = Window::IsOpen() ? SDL_GetPreferredLocales() : nullptr;
+    std::string language = locales && locales->language ? locales->language : "en";
+    SDL_free(locales);
+    return language;
+}
+
+std::string DefaultSaveDir() {
+    // By the XDG convention a relative path counts as unset.
+    if (const std::string data = Environment("XDG_DATA_HOME"); data.starts_with('/')) return data + "/corvane";
+    const std::string home = Environment("HOME");
+    return home.empty() ? "" : home + "/.local/share/corvane";
+}
+
+}  // namespace Application

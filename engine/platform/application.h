@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The running program and the machine it runs on.
+namespace Application {
+
+std::string_view Version();
+
+/// Ends the program once this frame is over.
+void Quit();
+bool IsQuitting();
+/// For whoever starts another world in the same process.
+void CancelQuit();
+
+/// The player's language as a two-letter code, such as "en" or "zh". Headless it is always "en".
+std::string SystemLanguage();
+
+/// Where this user's saves belong, or nothing if the user has no home. The folder in use is WorldOptions::saveDir.
+std::string DefaultSaveDir();
+
+}  // namespace Application
