@@ -73,7 +73,7 @@ public:
     bool SetVariable(std::string_view name, Value value);
     /// The item of that name in the declarations that `list` draws on, or else in any declaration.
     std::optional<ListItem> FindListItem(const List& list, std::string_view itemName) const;
-    /// The observer is told of each new value once the call that changed it has done its work, so it may use the story.
+    /// The observer is told at the end of each call that assigned the variable, so it is free to use the story.
     bool ObserveVariable(std::string_view name, Observer observer);
 
     std::string SaveState() const;
@@ -85,10 +85,19 @@ private:
         Observer observer;
     };
 
+    struct Notification {
+        Observer observer;
+        std::string name;
+        Value value;
+    };
+
     Story(std::unique_ptr<Machine> machine, StoryOptions options);
 
     template <class Action>
     bool Attempt(Action action);
+
+    std::vector<Notification> TakeNotifications();
+    int RequireGlobal(std::string_view name) const;
 
     std::unique_ptr<Machine> _machine;
     StoryOptions _options;

@@ -66,7 +66,7 @@ struct ChoiceTag {
 /// What a function without a `return` gives.
 using Void = std::monostate;
 
-using Value = std::variant<Void, bool, int, float, std::string, List, DivertTarget, Reference, ChoiceTag>;
+using Value = std::variant<Void, bool, int, double, std::string, List, DivertTarget, Reference, ChoiceTag>;
 
 /// The value as the story would print it.
 std::string ToString(const Value& value);
