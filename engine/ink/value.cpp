@@ -11,7 +11,7 @@ namespace {
 
 std::string ItemNames(const List& list) {
     std::vector<ListItem> items = list.Items();
-    std::ranges::stable_sort(items, {}, [](const ListItem& item) { return std::tie(item.value, item.origin); });
+    std::ranges::sort(items, {}, [](const ListItem& item) { return std::tie(item.value, item.origin, item.name); });
     std::string text;
     for (const ListItem& item : items) {
         if (!text.empty()) text += ", ";
