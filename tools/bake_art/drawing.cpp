@@ -15,6 +15,7 @@ namespace bake {
 namespace {
 
 constexpr float kDefaultPixelsPerUnit = 160;
+constexpr int kRepeatBleed = 48;
 constexpr int kLongestSide = Bitmap::kMaxSide - 8;  // leaves room for a page's padding
 
 /// As fractions of the frame, from its bottom left.
@@ -78,20 +79,24 @@ void SetAttribute(pugi::xml_node node, const char* name, const std::string& valu
     node.append_attribute(name) = value.c_str();
 }
 
-Bitmap Rasterise(pugi::xml_document& document, View view, float scale) {
-    const long width = std::lround(view.width * scale);
-    const long height = std::lround(view.height * scale);
+/// Filters see nothing beyond the edge of what is drawn, so `bleed` more pixels are drawn all round and cut off.
+Bitmap Rasterise(pugi::xml_document& document, View view, float scale, int bleed) {
+    const int width = static_cast<int>(std::lround(view.width * scale));
+    const int height = static_cast<int>(std::lround(view.height * scale));
     if (std::min(width, height) < 1 || std::max(width, height) > kLongestSide) {
         throw std::runtime_error(fmt::format("{}x{} pixels: a side must be 1 to {}", width, height, kLongestSide));
     }
     const pugi::xml_node svg = document.child("svg");
-    SetAttribute(svg, "viewBox", fmt::format("{} {} {} {}", view.x, view.y, view.width, view.height));
-    SetAttribute(svg, "width", std::to_string(width));
-    SetAttribute(svg, "height", std::to_string(height));
+    const float margin = bleed / scale;
+    SetAttribute(svg, "viewBox",
+                 fmt::format("{} {} {} {}", view.x - margin, view.y - margin, view.width + 2 * margin,
+                             view.height + 2 * margin));
+    SetAttribute(svg, "width", std::to_string(width + 2 * bleed));
+    SetAttribute(svg, "height", std::to_string(height + 2 * bleed));
     SetAttribute(svg, "preserveAspectRatio", "none");
     std::ostringstream text;
     document.save(text, "", pugi::format_raw);
-    return DecodePng(RunProgram({"rsvg-convert"}, text.str()));
+    return Crop(DecodePng(RunProgram({"rsvg-convert"}, text.str())), {bleed, bleed, width, height});
 }
 
 /// In pixels from the view's bottom left. A named pivot lies on `frame`.
@@ -122,7 +127,7 @@ Cutout DrawSprite(pugi::xml_document& document, pugi::xml_node sprite, const std
     }
 
     Isolate(sprite);
-    const Bitmap bitmap = Rasterise(document, view, scale);
+    const Bitmap bitmap = Rasterise(document, view, scale, cutout.repeats ? kRepeatBleed : 0);
     const PixelRect drawn = DrawnBounds(bitmap);
     if (drawn.width == 0) throw std::runtime_error(fmt::format("\"{}\" draws nothing", name));
 
