@@ -141,6 +141,13 @@ void Machine::GoTo(DivertTarget target, int fromContainer) {
     }
 }
 
+/// In ink, going to a target that was held as a value visits that place alone, and not the knot around it.
+void Machine::GoToHeld(DivertTarget target, int fromContainer) {
+    if (!_program.IsNamed(target)) return GoTo(target, fromContainer);
+    CurrentFrame().next = target.address;
+    CountVisit(target.container, true);
+}
+
 void Machine::CountVisit(int container, bool atStart) {
     const int flags = _program.containers[container].countFlags;
     if (!(flags & (kCountVisits | kCountTurns)) || (flags & kCountAtStartOnly && !atStart)) return;

@@ -52,6 +52,7 @@ private:
     Thread& CurrentThread() { return _state.flow.threads.back(); }
     Frame& CurrentFrame() { return CurrentThread().back(); }
     void GoTo(DivertTarget target, int fromContainer);
+    void GoToHeld(DivertTarget target, int fromContainer);
     void CountVisit(int container, bool atStart);
 
     void Step();

@@ -216,8 +216,9 @@ void Machine::Assign(int name, Value value) {
 void Machine::Divert(const Instruction& instruction) {
     if (instruction.conditional && !IsTruthy(Pop())) return;
 
+    const bool isHeld = instruction.operand != kNone;
     DivertTarget target = instruction.target;
-    if (instruction.operand != kNone) {
+    if (isHeld) {
         Push(ReadVariable(instruction.operand));
         target = Pop<DivertTarget>();
     }
@@ -229,6 +230,7 @@ void Machine::Divert(const Instruction& instruction) {
         const int outputSize = static_cast<int>(_state.flow.output.Size());
         CurrentThread().push_back({.kind = FrameKind::Function, .blankSince = outputSize});
     }
+    if (isHeld) return GoToHeld(target, instruction.container);
     GoTo(target, instruction.container);
 }
 
@@ -244,7 +246,7 @@ void Machine::ReturnFromTunnel() {
     const Value onward = Pop();
     PopFrame(FrameKind::Tunnel);
     if (const auto* target = std::get_if<DivertTarget>(&onward)) {
-        GoTo(*target, CanContinue() ? _program.code[CurrentFrame().next].container : kNone);
+        GoToHeld(*target, CanContinue() ? _program.code[CurrentFrame().next].container : kNone);
     }
 }
 

@@ -106,7 +106,6 @@ const ListItem& Highest(const List& list) { return *std::ranges::max_element(lis
 template <class Predicate>
 List Filter(const List& list, Predicate keep) {
     List kept;
-    kept.RememberOrigins(list.Origins());
     for (const ListItem& item : list.Items()) {
         if (keep(item)) kept.Add(item);
     }
@@ -114,7 +113,9 @@ List Filter(const List& list, Predicate keep) {
 }
 
 List Without(const List& list, const List& unwanted) {
-    return Filter(list, [&](const ListItem& item) { return !unwanted.Contains(item); });
+    List rest = Filter(list, [&](const ListItem& item) { return !unwanted.Contains(item); });
+    rest.RememberOrigins(list.Origins());
+    return rest;
 }
 
 List Union(List list, const List& more) {

@@ -70,8 +70,7 @@ std::string Program::PathOfAddress(int address) const {
 }
 
 std::string Program::PathOf(DivertTarget target) const {
-    const bool byName = target.container != kNone && target == StartOf(target.container);
-    return byName ? PathOfContainer(target.container) : PathOfAddress(target.address);
+    return IsNamed(target) ? PathOfContainer(target.container) : PathOfAddress(target.address);
 }
 
 bool Program::Encloses(int outer, int inner) const {

@@ -113,6 +113,8 @@ struct Program {
     std::string PathOfAddress(int address) const;
     std::string PathOf(DivertTarget target) const;
     DivertTarget StartOf(int container) const { return {containers[container].start, container}; }
+    /// Whether the target was found by a name, as opposed to an index.
+    bool IsNamed(DivertTarget target) const { return target.container != kNone && target == StartOf(target.container); }
     bool Encloses(int outer, int inner) const;
 
     int FindName(std::string_view name) const;

@@ -69,6 +69,13 @@ int Integer(const Json& json) {
 /// can reach.
 class Parser {
 public:
+    /// Reserves generously, by the size of the text: moving the tables as they grow is a good part of loading.
+    explicit Parser(size_t textBytes) {
+        _program.code.reserve(textBytes / 6);
+        _program.constants.reserve(textBytes / 24);
+        _program.containers.reserve(textBytes / 48);
+    }
+
     Program Parse(const Json& story) && {
         const int version = Integer(story.at("inkVersion"));
         if (version != kFormatVersion) throw Error("the story is in format {}, not {}", version, kFormatVersion);
@@ -242,7 +249,7 @@ private:
 
 Program Program::Parse(std::string_view json) {
     try {
-        return Parser().Parse(Json::parse(json));
+        return Parser(json.size()).Parse(Json::parse(json));
     } catch (const Json::exception& error) {
         throw Error("the story is damaged: {}", error.what());
     }

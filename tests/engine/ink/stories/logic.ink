@@ -25,7 +25,7 @@ VAR word = "tower"
 {train > spirits} {train >= spirits} {train < doors} {train <= doors} {spirits > train} {spirits <= train}
 {spirits(2)} {doors(6)} [{doors(3)}] {LIST_RANGE(LIST_ALL(doors), 3, 6)} {LIST_RANGE(LIST_ALL(spirits), energy, motion)}
 {LIST_RANDOM(LIST_ALL(spirits))} {LIST_RANDOM(train)} {LIST_VALUE(ajar)} {spirits.size} {others}
-{each(train)}
+{each(train)} [{LIST_ALL(train ^ (wisp))}] [{LIST_ALL(LIST_MIN(train))}] [{LIST_ALL(train - train)}]
 + [Gather]
   ~ train += LIST_RANDOM(LIST_ALL(spirits))
 + [Open]
