@@ -14,6 +14,8 @@ game_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-19-dev clang-format-19
 )
+# The story tests run inkjs. Any recent Node will do, so one from elsewhere is left alone.
+command -v npm >/dev/null || test_packages+=(nodejs npm)
 
 install_missing() {
     if ! command -v apt-get >/dev/null; then
