@@ -7,12 +7,14 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # Without these ccache refuses every file that uses a precompiled header.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 # Fused multiply-adds would make a run depend on the processor.
 add_compile_options(-ffp-contract=off -pthread)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# The standard library of Debian 12 trips this warning itself, in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld -pthread)
 
 if(CORVANE_SANITIZE)

@@ -1,0 +1,42 @@
+#include "engine/scene/hook_list.h"
+
+#include "engine/scene/component.h"
+
+void HookList::Add(Component& component) {
+    if (!Belongs(component) || (component._listedFor & Component::Bit(_hook)) != 0) return;
+    component._listedFor |= Component::Bit(_hook);
+    _newcomers.push_back(&component);
+}
+
+void HookList::Run() {
+    SortNewcomers();
+    bool anyLeft = false;
+    for (Component* component : _components) {
+        if (!Belongs(*component)) {
+            anyLeft = true;
+        } else if (component->_started) {
+            component->Guarded([&] { (component->*_method)(); });
+        }
+    }
+    if (anyLeft) Prune();
+}
+
+void HookList::Prune() {
+    const auto leaves = [this](Component* component) {
+        if (Belongs(*component)) return false;
+        component->_listedFor &= ~Component::Bit(_hook);
+        return true;
+    };
+    std::erase_if(_components, leaves);
+    std::erase_if(_newcomers, leaves);
+}
+
+bool HookList::Belongs(const Component& component) const { return component._live && component.MayOverride(_hook); }
+
+void HookList::SortNewcomers() {
+    if (_newcomers.empty()) return;
+    std::sort(_newcomers.begin(), _newcomers.end(), Component::RunsBefore);
+    const auto middle = _components.insert(_components.end(), _newcomers.begin(), _newcomers.end());
+    std::inplace_merge(_components.begin(), middle, _components.end(), Component::RunsBefore);
+    _newcomers.clear();
+}
