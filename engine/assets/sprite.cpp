@@ -10,3 +10,9 @@ const Sprite& Sprite::Named(std::string_view name) {
     if (!sprite) throw ContentError(fmt::format("there is no sprite \"{}\"", name));
     return *sprite;
 }
+
+void Codec<const Sprite*>::Read(const Sprite*& out, const Value& value, const ReadContext&) {
+    out = value.IsNull() || value.AsString().empty() ? nullptr : &Sprite::Named(value.AsString());
+}
+
+Value Codec<const Sprite*>::Write(const Sprite* sprite) { return sprite ? Value(sprite->name) : Value(); }

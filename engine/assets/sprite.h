@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/codec.h"
 #include "engine/scene/math.h"
 
 class ImagePage;
@@ -40,4 +41,11 @@ struct Sprite {
     Border border;
     /// Every pixel of `quad` is solid.
     bool opaque = false;
+};
+
+/// Content writes a sprite's name; null or the empty text is no sprite.
+template <>
+struct Codec<const Sprite*> {
+    static void Read(const Sprite*& out, const Value& value, const ReadContext& context);
+    static Value Write(const Sprite* sprite);
 };

@@ -7,7 +7,7 @@
 
 #include "engine/scene/files.h"
 #include "engine/scene/value.h"
-#include "engine/scene/world_options.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ Sprite ReadSprite(const Value& entry, std::string_view atlasName, const std::deq
 
 const SpriteAtlas& SpriteAtlas::Named(std::string_view name) {
     static std::map<std::pair<std::string, std::string>, SpriteAtlas> atlases;
-    const std::string assetsDir = WorldOptions::DefaultAssetsDir();
+    const std::string& assetsDir = World::Get().Options().assetsDir;
     return atlases.try_emplace({assetsDir, std::string(name)}, assetsDir, name).first->second;
 }
 
