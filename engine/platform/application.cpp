@@ -8,8 +8,6 @@
 
 namespace {
 
-bool quitting = false;
-
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -20,12 +18,6 @@ std::string Environment(const char* name) {
 namespace Application {
 
 std::string_view Version() { return CORVANE_VERSION; }
-
-void Quit() { quitting = true; }
-
-bool IsQuitting() { return quitting; }
-
-void CancelQuit() { quitting = false; }
 
 std::string SystemLanguage() {
     SDL_Locale* locales = Window::IsOpen() ? SDL_GetPreferredLocales() : nullptr;

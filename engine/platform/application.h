@@ -8,12 +8,6 @@ namespace Application {
 
 std::string_view Version();
 
-/// Ends the program once this frame is over.
-void Quit();
-bool IsQuitting();
-/// For whoever starts another world in the same process.
-void CancelQuit();
-
 /// The player's language as a two-letter code, such as "en" or "zh". Headless it is always "en".
 std::string SystemLanguage();
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/application.h"
 #include "engine/platform/cursor.h"
 #include "engine/platform/keys.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/platform/window.h"
+#include "engine/scene/world.h"
 
 namespace platform {
 namespace {
@@ -94,7 +94,7 @@ void DeviceFeed::Poll(Events& events) {
 void DeviceFeed::Translate(const SDL_Event& event, Events& events) {
     switch (event.type) {
         case SDL_QUIT:
-            Application::Quit();
+            World::Get().Quit();
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.emplace_back(FocusLost{});

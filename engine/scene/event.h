@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -58,6 +59,10 @@ public:
     template <class Method>
     bool Has(const Entity* owner, Method method) const {
         return FindLast(owner, MethodKey(method)) >= 0;
+    }
+
+    bool HasHandlers() const {
+        return _handlers && std::ranges::any_of(*_handlers, &Handler::IsAlive);
     }
 
     void Clear() { _handlers.reset(); }
