@@ -1,0 +1,96 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/physics_types.h"
+#include "engine/physics/simulation/convex.h"
+
+class b2Fixture;
+
+namespace sim {
+
+class Body;
+
+/// Solid only to what comes from the side that `up` points to.
+struct OneWay {
+    /// In the frame of the shape's body.
+    Vec2 up = kUp;
+    /// The cosine of the steepest contact that still holds.
+    float minAlignment = 0.0f;
+
+    bool operator==(const OneWay&) const = default;
+};
+
+struct ShapeSettings {
+    /// With none, the shape is static.
+    Body* body = nullptr;
+    int layer = 0;
+    bool isTrigger = false;
+    /// With none, the body's.
+    const PhysicsMaterial* material = nullptr;
+    std::optional<OneWay> oneWay;
+
+    bool operator==(const ShapeSettings&) const = default;
+};
+
+/// One collider as the simulation sees it. A Space fills it in and keeps it up to date.
+struct Shape {
+    static constexpr int kNone = -1;
+
+    bool IsPlaced() const { return proxy != kNone; }
+
+    float Reach(Vec2 direction) const {
+        float reach = -kInfinity;
+        for (const Convex& piece : worldPieces) reach = std::max(reach, piece.Reach(direction));
+        return reach;
+    }
+
+    void* owner = nullptr;
+    /// Counts up from 1 in the order of first placing. Whatever has no order of its own is sorted by it.
+    uint32_t id = 0;
+    ShapeSettings settings;
+    Rect bounds;
+    std::vector<Convex> worldPieces;
+    /// In the frame of the body.
+    std::vector<Convex> pieces;
+    std::vector<b2Fixture*> fixtures;
+
+    int proxy = kNone;
+    /// Its place in the list of shapes whose overlaps need another look.
+    int movedSlot = kNone;
+    /// The shapes that it makes a trigger pair with.
+    std::vector<Shape*> overlaps;
+};
+
+/// A trigger overlap or a collision between two shapes.
+struct Contact {
+    Shape* a;
+    Shape* b;
+    bool isTrigger;
+    Vec2 point{0.0f};
+    /// From a towards b.
+    Vec2 normal{0.0f};
+};
+
+struct ContactChanges {
+    std::vector<Contact> begun;
+    std::vector<Contact> ended;
+};
+
+/// Which pairs of the 32 layers meet. All do at first.
+class LayerTable {
+public:
+    LayerTable() { _rows.fill(~0U); }
+
+    bool Meet(int a, int b) const { return (_rows[a] >> b & 1U) != 0; }
+
+    void Set(int a, int b, bool meet) {
+        _rows[a] = meet ? _rows[a] | 1U << b : _rows[a] & ~(1U << b);
+        _rows[b] = meet ? _rows[b] | 1U << a : _rows[b] & ~(1U << a);
+    }
+
+private:
+    std::array<uint32_t, 32> _rows;
+};
+
+}  // namespace sim

@@ -1,0 +1,145 @@
+#include "engine/physics/simulation/shape_index.h"
+
+#include "engine/physics/simulation/body.h"
+
+namespace sim {
+namespace {
+
+/// Shorter rays are cheaper to look up by their bounds.
+constexpr float kLongRay = 1.0f;
+
+bool Overlap(const Shape& a, const Shape& b) {
+    if (!a.bounds.Overlaps(b.bounds)) return false;
+    for (const Convex& first : a.worldPieces) {
+        for (const Convex& second : b.worldPieces) {
+            if (MeasureGap(first, second).distance <= 0.0f) return true;
+        }
+    }
+    return false;
+}
+
+bool Holds(const std::vector<Shape*>& shapes, const Shape* shape) {
+    return std::find(shapes.begin(), shapes.end(), shape) != shapes.end();
+}
+
+Contact TriggerPair(Shape* a, Shape* b) { return a->id < b->id ? Contact{a, b, true} : Contact{b, a, true}; }
+
+}  // namespace
+
+void ShapeIndex::Update(Shape& shape) {
+    const Body* body = shape.settings.body;
+    const Affine pose = body ? body->Pose() : Affine{};
+    shape.worldPieces.resize(shape.pieces.size());
+    for (size_t i = 0; i < shape.pieces.size(); ++i) {
+        shape.worldPieces[i] = shape.pieces[i].Mapped(pose);
+        const Rect bounds = shape.worldPieces[i].Bounds();
+        shape.bounds = i == 0 ? bounds : shape.bounds.Including(bounds.min).Including(bounds.max);
+    }
+
+    if (shape.IsPlaced()) {
+        TreeOf(shape).MoveProxy(shape.proxy, ToBox2D(shape.bounds), b2Vec2_zero);
+    } else {
+        shape.proxy = TreeOf(shape).CreateProxy(ToBox2D(shape.bounds), &shape);
+    }
+    MarkMoved(shape);
+}
+
+void ShapeIndex::Remove(Shape& shape) {
+    TreeOf(shape).DestroyProxy(shape.proxy);
+    shape.proxy = Shape::kNone;
+    MarkMoved(shape);
+}
+
+void ShapeIndex::Forget(Shape& shape, std::vector<Contact>& ended) {
+    _found.clear();
+    EndOverlapsNotFound(shape, ended);
+    if (shape.movedSlot != Shape::kNone) _moved[std::exchange(shape.movedSlot, Shape::kNone)] = nullptr;
+}
+
+void ShapeIndex::MarkMoved(Shape& shape) {
+    if (shape.movedSlot != Shape::kNone) return;
+    shape.movedSlot = static_cast<int>(_moved.size());
+    _moved.push_back(&shape);
+}
+
+void ShapeIndex::FindOverlaps(ContactChanges& changes) {
+    for (Shape* shape : _moved) {
+        if (!shape) continue;
+        shape->movedSlot = Shape::kNone;
+        CollectOverlaps(*shape);
+        EndOverlapsNotFound(*shape, changes.ended);
+        for (Shape* other : _found) {
+            if (Holds(shape->overlaps, other)) continue;
+            shape->overlaps.push_back(other);
+            other->overlaps.push_back(shape);
+            changes.begun.push_back(TriggerPair(shape, other));
+        }
+    }
+    _moved.clear();
+}
+
+void ShapeIndex::CollectOverlaps(Shape& shape) {
+    _found.clear();
+    if (!shape.IsPlaced()) return;
+
+    const ShapeSettings& own = shape.settings;
+    auto collect = [&](Shape& other) {
+        if (&other == &shape || (own.body && own.body == other.settings.body)) return;
+        if (!_layers.Meet(own.layer, other.settings.layer)) return;
+        // Always in the same order, so that both shapes get the same answer when they barely touch.
+        const Contact pair = TriggerPair(&shape, &other);
+        if (Overlap(*pair.a, *pair.b)) _found.push_back(&other);
+    };
+    ForEachNear(_triggers, shape.bounds, collect);
+    if (own.isTrigger) ForEachNear(_solids, shape.bounds, collect);
+}
+
+void ShapeIndex::EndOverlapsNotFound(Shape& shape, std::vector<Contact>& ended) {
+    std::erase_if(shape.overlaps, [&](Shape* other) {
+        if (Holds(_found, other)) return false;
+        std::erase(other->overlaps, &shape);
+        ended.push_back(TriggerPair(&shape, other));
+        return true;
+    });
+}
+
+std::span<const Hit> ShapeIndex::Cast(std::span<const Convex> pieces, Vec2 direction, float distance,
+                                      QueryFilter filter) {
+    _hits.clear();
+    for (const Convex& piece : pieces) {
+        CastInTree(_solids, piece, direction, distance, filter.layers);
+        if (filter.triggers) CastInTree(_triggers, piece, direction, distance, filter.layers);
+    }
+    std::sort(_hits.begin(), _hits.end(), [](const Hit& a, const Hit& b) {
+        return std::pair(a.impact.distance, a.shape->id) < std::pair(b.impact.distance, b.shape->id);
+    });
+    return _hits;
+}
+
+void ShapeIndex::CastInTree(const b2DynamicTree& tree, const Convex& piece, Vec2 direction, float distance,
+                            uint32_t layers) {
+    auto test = [&](Shape& shape) {
+        if ((layers >> shape.settings.layer & 1U) == 0) return;
+        for (const Convex& target : shape.worldPieces) {
+            const std::optional<Impact> impact = Sweep(piece, direction, distance, target);
+            if (!impact) continue;
+            const auto known = std::find_if(_hits.begin(), _hits.end(), [&](Hit& hit) { return hit.shape == &shape; });
+            if (known == _hits.end()) {
+                _hits.push_back({&shape, *impact});
+            } else if (impact->distance < known->impact.distance) {
+                known->impact = *impact;
+            }
+        }
+    };
+
+    const Vec2 travel = direction * distance;
+    if (piece.count == 1 && piece.radius == 0.0f && distance > kLongRay) {
+        Visitor<decltype(test)> visitor{tree, test};
+        tree.RayCast(&visitor, {ToBox2D(piece.points[0]), ToBox2D(piece.points[0] + travel), 1.0f});
+        return;
+    }
+    const Rect start = piece.Bounds();
+    ForEachNear(tree, start.Including(start.min + travel).Including(start.max + travel), test);
+}
+
+}  // namespace sim

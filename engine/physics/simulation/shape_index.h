@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/physics/simulation/box2d_bridge.h"
+#include "engine/physics/simulation/shape.h"
+
+namespace sim {
+
+struct QueryFilter {
+    uint32_t layers = ~0U;
+    bool triggers = true;
+};
+
+struct Hit {
+    Shape* shape;
+    Impact impact;
+};
+
+/// Knows where every shape is. It answers queries and tracks trigger overlaps, for which it looks only at shapes that
+/// have changed: a world at rest costs nothing.
+class ShapeIndex {
+public:
+    explicit ShapeIndex(const LayerTable& layers) : _layers(layers) {}
+
+    /// Adds the shape, or takes note that it or its body has changed.
+    void Update(Shape& shape);
+    /// Its overlaps end at the next FindOverlaps, unless it is back by then.
+    void Remove(Shape& shape);
+    /// Ends the overlaps of a removed shape now, and keeps no pointer to it.
+    void Forget(Shape& shape, std::vector<Contact>& ended);
+    void FindOverlaps(ContactChanges& changes);
+
+    /// Every shape that the pieces meet along a unit direction, nearest first. Valid until the next call.
+    std::span<const Hit> Cast(std::span<const Convex> pieces, Vec2 direction, float distance, QueryFilter filter);
+
+    template <class Visit>
+    void ForEachSolidNear(const Rect& area, Visit visit) const {
+        ForEachNear(_solids, area, visit);
+    }
+
+private:
+    /// Turns a function of a shape into the callback that a tree wants.
+    template <class Visit>
+    struct Visitor {
+        bool QueryCallback(int proxy) {
+            visit(*static_cast<Shape*>(tree.GetUserData(proxy)));
+            return true;
+        }
+
+        float RayCastCallback(const b2RayCastInput& ray, int proxy) {
+            QueryCallback(proxy);
+            return ray.maxFraction;
+        }
+
+        const b2DynamicTree& tree;
+        Visit& visit;
+    };
+
+    template <class Visit>
+    static void ForEachNear(const b2DynamicTree& tree, const Rect& area, Visit& visit) {
+        Visitor<Visit> visitor{tree, visit};
+        tree.Query(&visitor, ToBox2D(area));
+    }
+
+    b2DynamicTree& TreeOf(const Shape& shape) { return shape.settings.isTrigger ? _triggers : _solids; }
+    void MarkMoved(Shape& shape);
+    void CollectOverlaps(Shape& shape);
+    void EndOverlapsNotFound(Shape& shape, std::vector<Contact>& ended);
+    void CastInTree(const b2DynamicTree& tree, const Convex& piece, Vec2 direction, float distance, uint32_t layers);
+
+    const LayerTable& _layers;
+    b2DynamicTree _solids;
+    b2DynamicTree _triggers;
+    std::vector<Shape*> _moved;
+    std::vector<Shape*> _found;
+    std::vector<Hit> _hits;
+};
+
+}  // namespace sim
