@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -56,7 +55,7 @@ using Colliders = std::span<Collider*>;
 RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance, ContactFilter filter = {});
 Hits RaycastAll(Vec2 origin, Vec2 direction, float distance, ContactFilter filter, Hits buffer);
 RaycastHit CircleCast(Vec2 center, float radius, Vec2 direction, float distance, ContactFilter filter = {});
-/// Sweeps a collider, or all of a body's, past everything that does not belong to the same body.
+/// Sweeps a collider, or a body's solid ones, past everything that does not belong to the same body.
 Hits CastAll(Collider& collider, Vec2 direction, float distance, ContactFilter filter, Hits buffer);
 Hits CastAll(RigidBody& body, Vec2 direction, float distance, ContactFilter filter, Hits buffer);
 
@@ -68,8 +67,5 @@ Colliders OverlapBoxAll(Vec2 center, Vec2 size, float degrees, ContactFilter fil
 Colliders OverlapAreaAll(Vec2 corner, Vec2 opposite, ContactFilter filter, Colliders buffer);
 /// What overlaps the collider, itself aside. A collider that is switched off overlaps nothing.
 Colliders OverlapAll(Collider& collider, ContactFilter filter, Colliders buffer);
-
-/// The material of that name in content/data/physics.json, or null.
-const PhysicsMaterial* FindMaterial(std::string_view name);
 
 }  // namespace Physics

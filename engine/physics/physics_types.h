@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 enum class BodyType {
@@ -31,12 +32,12 @@ constexpr BodyConstraints Without(BodyConstraints set, BodyConstraints part) {
 
 constexpr bool Includes(BodyConstraints set, BodyConstraints part) { return (set | part) == set; }
 
-/// A named surface. Two that touch rub with the geometric mean of their frictions and bounce with the greater
-/// bounciness.
+/// A surface named in content/data/physics.json, and held as an `Asset<PhysicsMaterial>`. Two that touch rub with the
+/// geometric mean of their frictions.
 struct PhysicsMaterial {
-    std::string name;
+    static std::shared_ptr<PhysicsMaterial> Load(const std::string& name);
+
     float friction = 0.4f;
-    float bounciness = 0.0f;
 };
 
 /// Degrees for a hinge, units for a slider.

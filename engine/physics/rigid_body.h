@@ -28,15 +28,15 @@ public:
     void AddForce(Vec2 force);
     void AddForceAt(Vec2 force, Vec2 worldPoint);
     void AddImpulse(Vec2 impulse);
-    Vec2 VelocityAt(Vec2 worldPoint);
-    Vec2 WorldCenterOfMass();
+    Vec2 VelocityAt(Vec2 worldPoint) const;
+    Vec2 WorldCenterOfMass() const;
 
-    BodyType Type() const { return type; }
-    void SetType(BodyType value) { Change(type, value); }
-    bool IsDynamic() const { return type == BodyType::Dynamic; }
-    bool IsKinematic() const { return type == BodyType::Kinematic; }
+    BodyType GetBodyType() const { return bodyType; }
+    void SetBodyType(BodyType value) { Change(bodyType, value); }
+    bool IsDynamic() const { return bodyType == BodyType::Dynamic; }
+    bool IsKinematic() const { return bodyType == BodyType::Kinematic; }
     /// Otherwise dynamic.
-    void SetKinematic(bool kinematic) { SetType(kinematic ? BodyType::Kinematic : BodyType::Dynamic); }
+    void SetKinematic(bool kinematic) { SetBodyType(kinematic ? BodyType::Kinematic : BodyType::Dynamic); }
 
     BodyConstraints Constraints() const { return constraints; }
     void SetConstraints(BodyConstraints value) { Change(constraints, value); }
@@ -54,14 +54,14 @@ public:
     void SetAngularDrag(float value) { Change(angularDrag, value); }
 
     /// The material of those of its colliders that have none of their own.
-    const PhysicsMaterial* Material() const { return material; }
-    void SetMaterial(const PhysicsMaterial* value) { Change(material, value); }
+    const Asset<PhysicsMaterial>& Material() const { return material; }
+    void SetMaterial(const Asset<PhysicsMaterial>& value) { Change(material, value); }
 
     /// A body that is not simulated keeps its velocity, but stands still, and its colliders and joints do nothing.
     bool IsSimulated() const { return simulated; }
     void SetSimulated(bool value) { Change(simulated, value); }
 
-    bool IsAwake();
+    bool IsSleeping() const;
     void WakeUp();
     /// Also stops it.
     void Sleep();
@@ -70,17 +70,37 @@ private:
     friend class Collider;
     friend class Joint;
     friend class PhysicsSystem;
+    friend struct PhysicsQueries;
 
-    //HOOKS
+    /// The body that a collider on this object belongs to.
+    static RigidBody* Above(const SceneObject& object);
 
-    BodyType type = BodyType::Dynamic;
+    void OnLoaded() override;
+    void Awake() override { MarkStale(); }
+    void OnDestroy() override;
+    void OnTransformChanged() override { MarkStale(); }
+    void Synchronize(PhysicsSystem& physics) override;
+
+    /// The up-to-date body in the simulation. There is none before Awake.
+    sim::Body* Simulated() const;
+    void FollowTransform();
+    void WriteTransform();
+    void MarkCollidersStale();
+
+    BodyType bodyType = BodyType::Dynamic;
     BodyConstraints constraints = BodyConstraints::None;
     float mass = 1.0f;
     float gravityScale = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.05f;
     bool simulated = true;
-    const PhysicsMaterial* material = nullptr;
+    Asset<PhysicsMaterial> material;
 
     std::unique_ptr<sim::Body> _body;
+    Vec2 _startVelocity{0.0f};
+    // What the transform read when it last agreed with the body. Rounding keeps the two from being equal.
+    Vec2 _shownPosition{0.0f};
+    float _shownRotation = 0.0f;
+    float _shownAngle = 0.0f;  // the body's, in radians
+    bool _destroyed = false;
 };

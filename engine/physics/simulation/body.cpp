@@ -11,12 +11,10 @@ constexpr float kMinUnitInertia = 0.01f;
 
 }  // namespace
 
-Body::Body(Space& space, void* owner, Vec2 position, float angle)
-    : _space(space), _owner(owner), _position(position), _angle(angle) {
+Body::Body(Space& space, void* owner)
+    : _space(space), _owner(owner) {
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
-    definition.position = ToBox2D(position);
-    definition.angle = angle;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _native = space._world.CreateBody(&definition);
     UpdateMass();

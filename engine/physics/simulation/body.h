@@ -24,7 +24,7 @@ struct BodySettings {
 /// A Box2D body with a mass that is set rather than derived, and with axes that can be frozen. Angles are in radians.
 class Body {
 public:
-    Body(Space& space, void* owner, Vec2 position, float angle);
+    Body(Space& space, void* owner);
     ~Body();
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
@@ -63,8 +63,8 @@ private:
     Space& _space;
     void* _owner;
     b2Body* _native;
-    Vec2 _position;
-    float _angle;
+    Vec2 _position{0.0f};
+    float _angle = 0.0f;
     BodySettings _settings;
     b2Joint* _axisLock = nullptr;
     std::vector<Shape*> _shapes;

@@ -162,7 +162,6 @@ void ContactRules::PreSolve(b2Contact* contact, const b2Manifold* oldManifold) {
     const PhysicsMaterial& own = MaterialOf(ShapeOf(touch.own));
     const PhysicsMaterial& other = MaterialOf(ShapeOf(touch.other));
     contact->SetFriction(b2MixFriction(own.friction, other.friction));
-    contact->SetRestitution(b2MixRestitution(own.bounciness, other.bounciness));
 }
 
 }  // namespace sim

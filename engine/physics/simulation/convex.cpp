@@ -96,6 +96,15 @@ bool Convex::IsSound() const {
     return doubleArea > kMinSize * kMinSize;
 }
 
+Rect BoundsOf(std::span<const Convex> pieces) {
+    Rect all = pieces[0].Bounds();
+    for (const Convex& piece : pieces.subspan(1)) {
+        const Rect bounds = piece.Bounds();
+        all = all.Including(bounds.min).Including(bounds.max);
+    }
+    return all;
+}
+
 Gap MeasureGap(const Convex& from, const Convex& to) {
     // Measured near the origin, where floats are fine enough.
     const Vec2 origin = from.points[0];

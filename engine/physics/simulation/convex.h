@@ -48,6 +48,9 @@ struct Convex {
     float radius = 0.0f;
 };
 
+/// Of one piece or more.
+Rect BoundsOf(std::span<const Convex> pieces);
+
 struct Gap {
     /// Between the surfaces: zero or less when they overlap.
     float distance;

@@ -64,7 +64,7 @@ void Joint::MakeDistance(const JointEnds& ends, float minLength, float maxLength
 void Joint::MakeHandle(const JointEnds& ends) {
     b2BodyDef handleDefinition;
     handleDefinition.type = b2_kinematicBody;
-    handleDefinition.position = ToBox2D(ends.body->Pose().Point(ends.anchor));
+    handleDefinition.position = ToBox2D(ends.WorldAnchor());
     b2Body* handle = _space._world.CreateBody(&handleDefinition);
 
     b2RevoluteJointDef definition;
@@ -95,13 +95,15 @@ void Joint::SetLimits(std::optional<JointLimits> limits) {
     if (_native->GetType() == e_prismaticJoint) Limit(*static_cast<b2PrismaticJoint*>(_native), limits);
 }
 
-void Joint::MoveHandle(Vec2 target, float seconds) {
-    if (!_handle) return;
+bool Joint::MoveHandle(Vec2 target, float seconds) {
+    if (!_handle) return false;
     const b2Vec2 anchor = _native->GetAnchorB();
     if (b2Distance(anchor, _handle->GetPosition()) > kTornAway) _handle->SetTransform(anchor, 0.0f);
 
     const Vec2 way = target - FromBox2D(_handle->GetPosition());
-    _handle->SetLinearVelocity(Length(way) > kArrived ? ToBox2D(way / seconds) : b2Vec2_zero);
+    const bool travels = Length(way) > kArrived;
+    _handle->SetLinearVelocity(travels ? ToBox2D(way / seconds) : b2Vec2_zero);
+    return travels;
 }
 
 }  // namespace sim

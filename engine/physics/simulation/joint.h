@@ -6,6 +6,9 @@ namespace sim {
 
 /// What a joint ties together. Each anchor is in its body's frame.
 struct JointEnds {
+    Vec2 WorldAnchor() const { return body->Pose().Point(anchor); }
+    Vec2 OtherWorldAnchor() const { return other ? other->Pose().Point(otherAnchor) : otherAnchor; }
+
     Body* body;
     Vec2 anchor;
     /// With none, the world.
@@ -32,8 +35,8 @@ public:
 
     /// For a hinge, in radians, or a slider.
     void SetLimits(std::optional<JointLimits> limits);
-    /// Sets the handle going so that it would reach the target in that time.
-    void MoveHandle(Vec2 target, float seconds);
+    /// Sets the handle going so that it would reach the target in that time. False if it is there already.
+    bool MoveHandle(Vec2 target, float seconds);
 
 private:
     b2Body* OtherNative(const JointEnds& ends) const;

@@ -37,15 +37,11 @@ struct ShapeSettings {
 struct Shape {
     static constexpr int kNone = -1;
 
+    explicit Shape(void* owner) : owner(owner) {}
+
     bool IsPlaced() const { return proxy != kNone; }
 
-    float Reach(Vec2 direction) const {
-        float reach = -kInfinity;
-        for (const Convex& piece : worldPieces) reach = std::max(reach, piece.Reach(direction));
-        return reach;
-    }
-
-    void* owner = nullptr;
+    void* owner;
     /// Counts up from 1 in the order of first placing. Whatever has no order of its own is sorted by it.
     uint32_t id = 0;
     ShapeSettings settings;
@@ -64,6 +60,9 @@ struct Shape {
 
 /// A trigger overlap or a collision between two shapes.
 struct Contact {
+    bool SameShapes(const Contact& other) const { return a == other.a && b == other.b; }
+
+    /// The older of the two.
     Shape* a;
     Shape* b;
     bool isTrigger;
@@ -84,9 +83,9 @@ public:
 
     bool Meet(int a, int b) const { return (_rows[a] >> b & 1U) != 0; }
 
-    void Set(int a, int b, bool meet) {
-        _rows[a] = meet ? _rows[a] | 1U << b : _rows[a] & ~(1U << b);
-        _rows[b] = meet ? _rows[b] | 1U << a : _rows[b] & ~(1U << a);
+    void Separate(int a, int b) {
+        _rows[a] &= ~(1U << b);
+        _rows[b] &= ~(1U << a);
     }
 
 private:

@@ -30,11 +30,8 @@ void ShapeIndex::Update(Shape& shape) {
     const Body* body = shape.settings.body;
     const Affine pose = body ? body->Pose() : Affine{};
     shape.worldPieces.resize(shape.pieces.size());
-    for (size_t i = 0; i < shape.pieces.size(); ++i) {
-        shape.worldPieces[i] = shape.pieces[i].Mapped(pose);
-        const Rect bounds = shape.worldPieces[i].Bounds();
-        shape.bounds = i == 0 ? bounds : shape.bounds.Including(bounds.min).Including(bounds.max);
-    }
+    for (size_t i = 0; i < shape.pieces.size(); ++i) shape.worldPieces[i] = shape.pieces[i].Mapped(pose);
+    shape.bounds = BoundsOf(shape.worldPieces);
 
     if (shape.IsPlaced()) {
         TreeOf(shape).MoveProxy(shape.proxy, ToBox2D(shape.bounds), b2Vec2_zero);

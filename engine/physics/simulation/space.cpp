@@ -131,9 +131,8 @@ void Space::FindCollisions() {
         _collisions.push_back(a->id < b->id ? Contact{a, b, false, point, normal} : Contact{b, a, false, point, -normal});
     }
 
-    const auto sameShapes = [](const Contact& x, const Contact& y) { return x.a == y.a && x.b == y.b; };
     std::sort(_collisions.begin(), _collisions.end(), ByShapes);
-    _collisions.erase(std::unique(_collisions.begin(), _collisions.end(), sameShapes), _collisions.end());
+    _collisions.erase(std::unique(_collisions.begin(), _collisions.end(), std::mem_fn(&Contact::SameShapes)), _collisions.end());
 
     std::set_difference(_collisions.begin(), _collisions.end(), _oldCollisions.begin(), _oldCollisions.end(),
                         std::back_inserter(_changes.begun), ByShapes);

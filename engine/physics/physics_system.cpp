@@ -1,0 +1,141 @@
+#include "engine/physics/physics_system.h"
+
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/scene/files.h"
+
+namespace {
+
+void Separate(sim::LayerTable& table, const std::string& name, LayerMask others) {
+    const int layer = Layers::Find(name);
+    for (int other = 0; other < Layers::kCount; ++other) {
+        if (others.Has(other)) table.Separate(layer, other);
+    }
+}
+
+sim::LayerTable ReadLayerTable() {
+    sim::LayerTable table;
+    if (!FileExists(Content::Get().Folder() + "/data/physics.json")) return table;
+    try {
+        const Asset<PhysicsSettings> settings = PhysicsSettings::Get();
+        for (const auto& [name, others] : settings->meetsOnly) Separate(table, name, ~others);
+        for (const auto& [name, others] : settings->neverMeets) Separate(table, name, others);
+    } catch (const ContentError& error) {
+        Log::Error("The collision table in data/physics.json cannot be read: {}", error.what());
+    }
+    return table;
+}
+
+Collider& ColliderOf(const sim::Shape* shape) { return *static_cast<Collider*>(shape->owner); }
+
+int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
+
+/// A callback earlier in the step may have switched one of them off.
+bool IsStillOn(const sim::Contact& contact) { return ColliderOf(contact.a).IsLive() && ColliderOf(contact.b).IsLive(); }
+
+}  // namespace
+
+REGISTER_SYSTEM(PhysicsSystem, SystemOrder::Physics);
+
+PhysicsSystem::PhysicsSystem() : _space(Physics::kGravity, ReadLayerTable()) {}
+
+void PhysicsSystem::Enqueue(PhysicsComponent& component) {
+    _stale[static_cast<size_t>(component._stage)].emplace_back(&component);
+}
+
+void PhysicsSystem::CatchUp() {
+    CatchUp(PhysicsComponent::Stage::Bodies);
+    CatchUp(PhysicsComponent::Stage::Colliders);
+}
+
+void PhysicsSystem::CatchUp(PhysicsComponent::Stage stage) {
+    std::vector<Ref<PhysicsComponent>>& stale = _stale[static_cast<size_t>(stage)];
+    // One that marks itself again goes behind these, and waits for the next time.
+    const size_t count = stale.size();
+    for (size_t i = 0; i < count; ++i) {
+        PhysicsComponent* component = stale[i].Get();
+        if (!component) continue;
+        component->_stale = false;
+        component->Synchronize(*this);
+    }
+    stale.erase(stale.begin(), stale.begin() + static_cast<ptrdiff_t>(count));
+}
+
+void PhysicsSystem::Forget(sim::Shape& shape) {
+    std::vector<sim::Contact> ended;
+    _space.Forget(shape, ended);
+    ReportEnded(ended);
+}
+
+void PhysicsSystem::FixedStep() {
+    CatchUp();
+    CatchUp(PhysicsComponent::Stage::Joints);
+    _space.Step(Time::kFixedStep);
+    WriteTransforms();
+
+    ReportEnded(_space.Changes().ended);
+    for (const sim::Contact& contact : _space.Changes().begun) {
+        if (contact.isTrigger) _watchedOverlaps.push_back(contact);
+        Report(contact, contact.isTrigger ? Hook::TriggerEnter : Hook::CollisionEnter);
+    }
+    ReportLasting();
+}
+
+void PhysicsSystem::WriteTransforms() {
+    _moved.clear();
+    for (const sim::Body* moved : _space.MovedBodies()) {
+        auto* body = static_cast<RigidBody*>(moved->Owner());
+        _moved.push_back({DepthOf(body->Object()), static_cast<int>(_moved.size()), body});
+    }
+    // Parents first, or they would drag along the children that have been put in their places.
+    std::sort(_moved.begin(), _moved.end(), [](const MovedBody& a, const MovedBody& b) {
+        return std::pair(a.depth, a.order) < std::pair(b.depth, b.order);
+    });
+
+    _writingTransforms = true;
+    for (const MovedBody& moved : _moved) moved.body->WriteTransform();
+    _writingTransforms = false;
+}
+
+void PhysicsSystem::ReportEnded(std::span<const sim::Contact> contacts) {
+    for (const sim::Contact& contact : contacts) {
+        if (contact.isTrigger) {
+            std::erase_if(_watchedOverlaps, [&](const sim::Contact& watched) { return watched.SameShapes(contact); });
+        }
+        Report(contact, contact.isTrigger ? Hook::TriggerExit : Hook::CollisionExit);
+    }
+}
+
+void PhysicsSystem::ReportLasting() {
+    std::erase_if(_watchedOverlaps,
+                  [](const sim::Contact& contact) { return IsStillOn(contact) && !Report(contact, Hook::TriggerStay); });
+    for (const sim::Contact& contact : _space.Collisions()) {
+        if (IsStillOn(contact)) Report(contact, Hook::CollisionStay);
+    }
+}
+
+bool PhysicsSystem::Report(const sim::Contact& contact, Hook hook) {
+    Collider& a = ColliderOf(contact.a);
+    Collider& b = ColliderOf(contact.b);
+    const bool aListens = Tell(a, b, contact, -contact.normal, hook);
+    const bool bListens = Tell(b, a, contact, contact.normal, hook);
+    return aListens || bListens;
+}
+
+bool PhysicsSystem::Tell(Collider& own, Collider& other, const sim::Contact& contact, Vec2 normal, Hook hook) {
+    const RigidBody* body = own._lastBody.Get();
+    SceneObject* bodyObject = body && &body->Object() != &own.Object() ? &body->Object() : nullptr;
+
+    bool listens = false;
+    for (SceneObject* object : {&own.Object(), bodyObject}) {
+        if (!object || !object->Wants(hook)) continue;
+        listens = true;
+        if (!object->IsActive()) continue;
+        if (contact.isTrigger) {
+            object->SendTrigger(hook, other);
+        } else {
+            object->SendCollision(hook, {other, own, contact.point, normal});
+        }
+    }
+    return listens;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/physics/physics_component.h"
+#include "engine/physics/simulation/space.h"
+#include "engine/scene/system.h"
+
+class RigidBody;
+
+/// Joins the scene to the simulation: passes changes in, steps it, and passes places and contacts out.
+/// For this folder alone, since it brings in Box2D.
+class PhysicsSystem : public Service<PhysicsSystem> {
+public:
+    PhysicsSystem();
+
+    sim::Space& Space() { return _space; }
+
+    void Enqueue(PhysicsComponent& component);
+    /// Passes on every change to a body or a collider. Joints wait for the step.
+    void CatchUp();
+    /// For a collider that is being destroyed: the others hear of its exit while it still exists.
+    void Forget(sim::Shape& shape);
+
+    bool IsWritingTransforms() const { return _writingTransforms; }
+
+private:
+    struct MovedBody {
+        int depth;
+        int order;
+        RigidBody* body;
+    };
+
+    void FixedStep() override;
+    void CatchUp(PhysicsComponent::Stage stage);
+    void WriteTransforms();
+    void ReportEnded(std::span<const sim::Contact> contacts);
+    void ReportLasting();
+    /// False if nobody listens.
+    static bool Report(const sim::Contact& contact, Hook hook);
+    static bool Tell(Collider& own, Collider& other, const sim::Contact& contact, Vec2 normal, Hook hook);
+
+    sim::Space _space;
+    std::array<std::vector<Ref<PhysicsComponent>>, 3> _stale;
+    std::vector<MovedBody> _moved;
+    /// The trigger overlaps whose stays somebody may want.
+    std::vector<sim::Contact> _watchedOverlaps;
+    bool _writingTransforms = false;
+};
