@@ -129,6 +129,13 @@ TEST_F(Flowcharts, StartOnEachEnableAndStopWithTheirObject) {
     }
 }
 
+TEST_F(Flowcharts, ABlockCanBePutOffToTheEndOfTheFrame) {
+    Start("", R"(, "Later": [{"Note": "a"}])").FindBlock("Later")->ExecuteAtEndOfFrame();
+    EXPECT_EQ(notes, "");
+    scene.RunFrames();
+    EXPECT_EQ(notes, "a");
+}
+
 TEST_F(Flowcharts, MessagesReachEnabledFlowchartsThatListenForThem) {
     const auto listener = [](std::string_view name) {
         return Chart(name, fmt::format(R"("blocks": {{"on message ink stop": [{{"Note": "{}"}}]}})", name));
