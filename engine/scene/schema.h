@@ -107,12 +107,13 @@ private:
 
 /// How a parameter or a getter's result is held: texts by value, entities by Ref.
 template <class A, class Bare = std::remove_cv_t<std::remove_pointer_t<std::remove_reference_t<A>>>>
-using Held = std::conditional_t<std::is_base_of_v<Entity, Bare>, Ref<Bare>,
-                                std::conditional_t<std::is_same_v<Bare, std::string_view>, std::string, Bare>>;
+using Held =
+    std::conditional_t<std::is_base_of_v<Entity, Bare>, Ref<Bare>,
+                       std::conditional_t<std::is_same_v<Bare, std::string_view>, std::string, std::decay_t<A>>>;
 
 template <class A>
 A Pass(const Held<A>& held) {
-    if constexpr (std::is_pointer_v<A>) {
+    if constexpr (std::is_pointer_v<A> && !std::is_pointer_v<Held<A>>) {
         return held.Get();
     } else if constexpr (std::is_base_of_v<Entity, std::remove_cvref_t<A>>) {
         return *held;
@@ -175,6 +176,19 @@ public:
     FieldInfo& Property(std::string_view name, Getter get, Setter set) {
         using F = detail::Held<std::invoke_result_t<Getter, T&>>;
         return _type.AddField(name, std::make_unique<detail::PropertyField<T, F, Getter, Setter>>(get, set));
+    }
+
+    /// A property for every name that begins with `prefix`. The getter and the setter take that name after the T.
+    template <class Getter, class Setter>
+    void PropertyFamily(std::string_view prefix, Getter get, Setter set) {
+        using F = std::invoke_result_t<Getter, T&, std::string_view>;
+        const auto make = [get, set](const std::string& name) -> std::unique_ptr<FieldInfo> {
+            auto getNamed = [get, name](T& self) { return get(self, name); };
+            auto setNamed = [set, name](T& self, F value) { set(self, name, value); };
+            using Named = detail::PropertyField<T, F, decltype(getNamed), decltype(setNamed)>;
+            return std::make_unique<Named>(getNamed, setNamed);
+        };
+        _type.fieldFamilies.push_back({prefix, make});
     }
 
     /// Run-time state that play scripts and tests can read: a member, a getter or a lambda.

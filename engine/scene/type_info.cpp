@@ -13,6 +13,13 @@ auto PlaceOf(std::string_view family, std::string_view name) {
     });
 }
 
+const FieldInfo* FindNamed(const std::vector<std::unique_ptr<FieldInfo>>& fields, std::string_view name) {
+    for (const auto& field : fields) {
+        if (field->name == name) return field.get();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 FieldInfo& FieldInfo::Required() {
@@ -21,8 +28,13 @@ FieldInfo& FieldInfo::Required() {
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
-    for (const auto& field : fields) {
-        if (field->name == fieldName) return field.get();
+    if (const FieldInfo* field = FindNamed(fields, fieldName)) return field;
+    for (const FieldFamily& family : fieldFamilies) {
+        if (!fieldName.starts_with(family.prefix)) continue;
+        if (const FieldInfo* field = FindNamed(family.made, fieldName)) return field;
+        FieldInfo& field = *family.made.emplace_back(family.make(std::string(fieldName)));
+        field.name = fieldName;
+        return &field;
     }
     return nullptr;
 }

@@ -91,10 +91,18 @@ struct OperationInfo {
     std::function<BoundCall(const Value& argument, const ReadContext& context)> bind;
 };
 
+/// Fields that are not known beforehand. Each is made when it is first looked up.
+struct FieldFamily {
+    std::string_view prefix;
+    std::function<std::unique_ptr<FieldInfo>(const std::string& name)> make;
+    mutable std::vector<std::unique_ptr<FieldInfo>> made;
+};
+
 /// What a class says about itself in its `Describe`.
 struct TypeInfo {
     std::string_view name;
     std::vector<std::unique_ptr<FieldInfo>> fields;
+    std::vector<FieldFamily> fieldFamilies;
     std::vector<OperationInfo> operations;
     int executionOrder = 0;
 

@@ -1,0 +1,236 @@
+#include "engine/render/gl/device.h"
+
+#include "engine/platform/window.h"
+#include "engine/render/gl/shader_sources.h"
+
+namespace gl {
+namespace {
+
+/// Without a graphics processor a frame costs what it has pixels, so a larger window gets a stretched scene.
+constexpr int kMaxSoftwareRows = 720;
+
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
+
+void SetBlend(const Material& material, bool opaque) {
+    // Only the plain shader is known to leave solid pixels solid.
+    const bool covers = opaque && material.blend == BlendMode::Alpha && material.shaderSource.empty();
+    SetEnabled(GL_BLEND, !covers);
+    switch (material.blend) {
+        case BlendMode::Alpha: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case BlendMode::Additive: return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        case BlendMode::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    }
+}
+
+/// Each mask group has one bit of the stencil buffer.
+void SetStencil(const DrawList::Style& style, bool writesMasks) {
+    const GLuint bit = 1u << (style.maskGroup & 7);
+    SetEnabled(GL_STENCIL_TEST, writesMasks || style.maskInteraction != MaskInteraction::None);
+    glStencilOp(GL_KEEP, GL_KEEP, writesMasks ? GL_REPLACE : GL_KEEP);
+    glStencilMask(writesMasks ? bit : 0);
+    const GLenum test = style.maskInteraction == MaskInteraction::VisibleInsideMask ? GL_EQUAL : GL_NOTEQUAL;
+    glStencilFunc(writesMasks ? GL_ALWAYS : test, bit, bit);
+}
+
+void SetClip(const std::optional<Rect>& clip, glm::ivec2 origin) {
+    SetEnabled(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
+    const glm::ivec2 corner(glm::round(clip->min));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(clip->max)) - corner, 0);
+    glScissor(origin.x + corner.x, origin.y + corner.y, size.x, size.y);
+}
+
+void SetArray(const Program::Uniform& uniform, std::span<const Vec4> values) {
+    // The whole array is written, or its tail would keep what an earlier, longer one left there.
+    std::array<Vec4, 256> padded{};
+    const size_t count = std::min<size_t>(uniform.count, padded.size());
+    std::copy_n(values.begin(), std::min(values.size(), count), padded.begin());
+    glUniform4fv(uniform.location, static_cast<GLsizei>(count), &padded[0].x);
+}
+
+void Clear(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Device& Device::Get() {
+    Window::RequireGraphics();
+    // Never destroyed: at exit the context may be gone first, and takes everything with it.
+    static Device* const device = new Device;
+    return *device;
+}
+
+Device::Device() : _isSoftware(IsSoftwareRasteriser()) { glDisable(GL_DITHER); }
+
+void Device::DrawToTexture(const View& view, const Texture& target) {
+    DrawFinished(view, _textures.SurfaceOf(target), _textureScene);
+}
+
+void Device::DrawToWindow(const View& view, const DrawList& overlay) {
+    const Window::Area area = Window::PictureArea();
+    if (area.size.x <= 0 || area.size.y <= 0) return;
+    const int rows = _isSoftware ? std::min(area.size.y, kMaxSoftwareRows) : area.size.y;
+    _screenScene.Allocate({std::max(area.size.x * rows / area.size.y, 1), rows});
+    DrawScene(view, _screenScene);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (area.size != Window::Size()) Clear(kBlack);
+    glViewport(area.origin.x, area.origin.y, area.size.x, area.size.y);
+    DrawPost(view.post, _screenScene, area.origin == glm::ivec2(0) && area.size == _screenScene.Size());
+    DrawOverlay(view, overlay, area.origin, area.size);
+    _textures.Age();
+}
+
+Picture Device::DrawToPicture(const View& view, const DrawList& overlay, glm::ivec2 size) {
+    _picture.Allocate(size);
+    DrawFinished(view, _picture, _screenScene);
+    DrawOverlay(view, overlay, {0, 0}, size);
+    return _picture.Read();
+}
+
+Picture Device::Read(const Texture& texture) { return _textures.SurfaceOf(texture).Read(); }
+
+void Device::DrawFinished(const View& view, Surface& target, Surface& scratch) {
+    if (view.post.ChangesNothing()) return DrawScene(view, target);
+    scratch.Allocate(target.Size());
+    DrawScene(view, scratch);
+    target.DrawInto();
+    DrawPost(view.post, scratch, true);
+}
+
+void Device::DrawScene(const View& view, Surface& target) {
+    _lightMap.Draw(view, target.Size());
+    target.DrawInto();
+    Clear(view.background);
+
+    const Pass pass{.view = view, .worldToClip = view.worldToClip, .target = target.Name()};
+    DrawMasks(pass, target);
+
+    const std::span<const DrawList::Batch> batches = view.scene.Batches();
+    _geometry.Upload(view.scene);
+    size_t drawn = 0;
+    for (const View::Copy& copy : view.copies) {
+        DrawBatches(batches.subspan(drawn, copy.batch - drawn), pass);
+        drawn = copy.batch;
+        _copy.Allocate(target.Size());
+        _copy.DrawInto();
+        target.CopyTo({0, 0}, target.Size());
+        target.DrawInto();
+        _copyName = copy.textureName;
+    }
+    DrawBatches(batches.subspan(drawn), pass);
+    _copyName = {};
+}
+
+void Device::DrawMasks(Pass pass, Surface& target) {
+    const std::span<const DrawList::Batch> batches = pass.view.scene.Batches();
+    const auto ignoresMasks = [](auto& batch) { return batch.style.maskInteraction == MaskInteraction::None; };
+    if (std::all_of(batches.begin(), batches.end(), ignoresMasks)) return;
+
+    target.ClearStencil();
+    pass.writesMasks = true;
+    _geometry.Upload(pass.view.masks);
+    glColorMask(false, false, false, false);
+    DrawBatches(pass.view.masks.Batches(), pass);
+    glColorMask(true, true, true, true);
+}
+
+void Device::DrawPost(const PostEffects& post, Surface& source, bool samePixels) {
+    samePixels = samePixels && !post.Distorts();
+    std::optional<Program>& program = samePixels ? _postInPlace : _postResampled;
+    if (!program) {
+        program.emplace("the post-processing shader", sources::kAreaVertex,
+                        fmt::format("{}{}", samePixels ? "#define SAME_PIXELS" : "", sources::kPost));
+    }
+
+    constexpr float kGamma = 2.2f;
+    const float vignetteEnd = Lerp(1.25f, 0.6f, post.vignette);
+    const float vignetteStart = vignetteEnd * (1.0f - Clamp(post.vignetteSmoothness, 0.01f, 1.0f));
+    program->Use();
+    program->Set("uWorldToClip", Affine{});
+    program->Set("uArea", Vec4(-1.0f, -1.0f, 1.0f, 1.0f));
+    program->Set("uVignette", Vec4(Clamp01(post.vignette * 1.5f), vignetteStart, vignetteEnd, 0.0f));
+    program->Set("uVignetteColor", post.vignetteColor);
+    program->Set("uDistortion", Vec4(post.distortion, 1.0f / std::max(post.distortionScale, 0.01f), 0.0f, 0.0f));
+    program->Set("uGain", std::exp2(post.exposure / kGamma));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source.Name());
+    glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void Device::DrawOverlay(const View& view, const DrawList& overlay, glm::ivec2 origin, glm::ivec2 size) {
+    _geometry.Upload(overlay);
+    const Affine pixelsToClip = Affine::From(Vec2(-1.0f), 0.0f, 2.0f / Vec2(size));
+    DrawBatches(overlay.Batches(), {.view = view, .worldToClip = pixelsToClip, .origin = origin});
+}
+
+void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& pass) {
+    for (const DrawList::Batch& batch : batches) {
+        const Material& material = batch.style.material ? *batch.style.material : Material::Unlit();
+        const Program& program = ProgramFor(material);
+        if (!program.IsValid()) continue;
+        program.Use();
+        if (!SetUniforms(program, material, batch, pass)) continue;
+        SetBlend(material, batch.opaque);
+        SetStencil(batch.style, pass.writesMasks);
+        SetClip(batch.style.clip, pass.origin);
+        _geometry.Draw(batch.firstIndex, batch.indexCount);
+    }
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool Device::SetUniforms(const Program& program, const Material& material, const DrawList::Batch& batch,
+                         const Pass& pass) {
+    static const ShaderValues::Entry unset;
+    const View& view = pass.view;
+    int textureUnit = 0;
+
+    for (const Program::Uniform& uniform : program.Uniforms()) {
+        const ShaderValues::Entry* found = material.Resolve(uniform.name, batch.style.values);
+        const ShaderValues::Entry& entry = found ? *found : unset;
+        if (uniform.type == GL_SAMPLER_2D) {
+            glActiveTexture(GL_TEXTURE0 + textureUnit);
+            GLuint texture = _lightMap.TextureName();
+            if (uniform.name == _copyName) {
+                texture = _copy.Name();
+            } else if (uniform.name != "uLightMap") {
+                texture = _textures.Prepare(uniform.name == "uTexture" ? batch.texture : entry.texture);
+            }
+            if (texture == 0 || texture == pass.target) return false;
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glUniform1i(uniform.location, textureUnit++);
+        } else if (uniform.type == GL_FLOAT_VEC4 && uniform.count > 1) {
+            SetArray(uniform, entry.array);
+        } else {
+            Program::Set(uniform, entry.vector);
+        }
+    }
+
+    program.Set("uWorldToClip", pass.worldToClip);
+    program.Set("uWorldToLightMap", _lightMap.WorldToUv());
+    program.Set("uHaze", Vec4(view.lighting.ambient, 1.0f) * view.lighting.haze);
+    program.Set("uView", Vec4(view.bounds.Center(), view.bounds.Extents()));
+    program.Set("uTime", view.time);
+    return true;
+}
+
+const Program& Device::ProgramFor(const Material& material) {
+    auto& programs = material.lit ? _litPrograms : _unlitPrograms;
+    if (const auto found = programs.find(material.shaderSource); found != programs.end()) return found->second;
+
+    const std::string_view shade = material.shaderSource.empty() ? sources::kPlainShade : material.shaderSource;
+    const std::string source = fmt::format("{}{}{}{}", material.lit ? "#define LIT" : "", sources::kSurfacePrelude,
+                                           shade, sources::kSurfaceMain);
+    return programs.try_emplace(material.shaderSource, material.shaderPath, sources::kVertex, source).first->second;
+}
+
+}  // namespace gl

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+/// The engine's own GLSL. What materials' shaders may use of it is listed in docs/rendering.md.
+namespace gl::sources {
+
+/// For every draw list.
+extern const std::string_view kVertex;
+/// Covers the rectangle `uArea` with four vertices that need no buffer.
+extern const std::string_view kAreaVertex;
+
+/// A material's fragment shader is kSurfacePrelude, its own Shade function, then kSurfaceMain.
+extern const std::string_view kSurfacePrelude;
+extern const std::string_view kPlainShade;
+extern const std::string_view kSurfaceMain;
+
+extern const std::string_view kLight;
+extern const std::string_view kShadow;
+extern const std::string_view kPost;
+
+}  // namespace gl::sources

@@ -1,0 +1,81 @@
+#include "engine/render/gl/surface.h"
+
+namespace gl {
+
+Surface::~Surface() { Release(); }
+
+void Surface::Release() {
+    if (!_texture) return;
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteRenderbuffers(1, &_stencil);
+    glDeleteTextures(1, &_texture);
+    _framebuffer = _stencil = _texture = 0;
+}
+
+void Surface::Allocate(glm::ivec2 size, Texture::Format format) {
+    if (size == _size && format == _format) return;
+    Release();
+    _size = size;
+    _format = format;
+
+    glGenTextures(1, &_texture);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    const bool gray = format == Texture::Format::Gray;
+    glTexImage2D(GL_TEXTURE_2D, 0, gray ? GL_R8 : GL_RGBA8, size.x, size.y, 0, gray ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (!gray) return;
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
+void Surface::Upload(int firstRow, int rowCount, const uint8_t* pixels) {
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum layout = _format == Texture::Format::Gray ? GL_RED : GL_RGBA;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _size.x, rowCount, layout, GL_UNSIGNED_BYTE, pixels);
+}
+
+GLuint Surface::Framebuffer() {
+    if (_framebuffer) return _framebuffer;
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+    return _framebuffer;
+}
+
+void Surface::DrawInto() {
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void Surface::ClearStencil() {
+    DrawInto();
+    if (!_stencil) {
+        glGenRenderbuffers(1, &_stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, _size.x, _size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil);
+    }
+    glStencilMask(0xff);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void Surface::CopyTo(glm::ivec2 origin, glm::ivec2 size) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
+    const glm::ivec2 end = origin + size;
+    glBlitFramebuffer(0, 0, _size.x, _size.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                      size == _size ? GL_NEAREST : GL_LINEAR);
+}
+
+Picture Surface::Read() {
+    Picture picture{_size.x, _size.y, std::vector<uint8_t>(static_cast<size_t>(_size.x) * _size.y * 4)};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return picture;
+}
+
+}  // namespace gl

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/picture.h"
+#include "engine/render/texture.h"
+
+namespace gl {
+
+/// A texture on the device, which can also be drawn into.
+class Surface {
+public:
+    Surface() = default;
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    /// Discards the picture if the size changes.
+    void Allocate(glm::ivec2 size, Texture::Format format = Texture::Format::Rgba);
+    void Upload(int firstRow, int rowCount, const uint8_t* pixels);
+
+    glm::ivec2 Size() const { return _size; }
+    GLuint Name() const { return _texture; }
+
+    /// Sends what is drawn next to the whole of this surface.
+    void DrawInto();
+    /// As DrawInto, with a cleared stencil buffer.
+    void ClearStencil();
+    /// Stretches the picture over that part of the framebuffer that is being drawn into.
+    void CopyTo(glm::ivec2 origin, glm::ivec2 size);
+    Picture Read();
+
+private:
+    GLuint Framebuffer();
+    void Release();
+
+    glm::ivec2 _size{0};
+    Texture::Format _format = Texture::Format::Rgba;
+    GLuint _texture = 0;
+    GLuint _framebuffer = 0;
+    GLuint _stencil = 0;
+};
+
+}  // namespace gl

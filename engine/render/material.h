@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/shader_values.h"
+
+enum class BlendMode { Alpha, Additive, Multiply };
+
+/// How triangles are coloured: content/shaders/<name>.json, held as an Asset<Material>. See docs/rendering.md.
+class Material {
+public:
+    /// Throws ContentError.
+    static std::shared_ptr<Material> Load(const std::string& name);
+
+    // The texture times the colour.
+    static const Material& Lit();
+    static const Material& Unlit();
+
+    /// What a uniform of that name gets, for a renderer with the values `own`. Nothing if nobody has set it.
+    const ShaderValues::Entry* Resolve(std::string_view name, const ShaderValues* own) const;
+
+    std::string shaderPath = "the plain shader";
+    /// Defines `vec4 Shade()`. Empty for the plain shader.
+    std::string shaderSource;
+    BlendMode blend = BlendMode::Alpha;
+    bool lit = false;
+    /// The tag of the RenderPass that draws it, if there is such a pass.
+    std::string pass;
+    /// Shown by every renderer that uses the material. Game code may change them, and they outlive scene loads.
+    mutable ShaderValues values;
+};
