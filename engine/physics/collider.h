@@ -15,8 +15,8 @@ struct Shape;
 /// An area that is solid or, as a trigger, only reports what overlaps it. It belongs to the nearest body on or above
 /// its object, and without one it is static. Its measures are in the object's own space, so scale reaches it.
 ///
-/// Contacts are reported after the step, to the collider's object and to its body's: exits, then enters, then a stay for
-/// every pair that is in contact. An object that is not active is told nothing.
+/// Contacts are reported after the step, to the collider's object and to its body's: exits, then enters, then a stay
+/// for every pair that is in contact. An object that is not active is told nothing.
 class Collider : public PhysicsComponent {
 public:
     static void Describe(Schema<Collider>& schema);
@@ -146,7 +146,8 @@ private:
 };
 
 /// Makes the colliders of its object solid only from above. What comes up through one stands on it once its lowest
-/// point is within 0.1 of the top and it has stopped rising.
+/// point is within 0.1 of the top and it has stopped rising. It would fall through a floor, so a loose crate that she
+/// can walk past has two colliders: a plain one on a layer that never meets her, and this one on a child.
 class OneWayPlatform : public Component {
 public:
     static void Describe(Schema<OneWayPlatform>& schema);

@@ -11,8 +11,7 @@ constexpr float kMinUnitInertia = 0.01f;
 
 }  // namespace
 
-Body::Body(Space& space, void* owner)
-    : _space(space), _owner(owner) {
+Body::Body(Space& space, void* owner) : _space(space), _owner(owner) {
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
@@ -28,10 +27,7 @@ Body::~Body() {
 
 void Body::Configure(const BodySettings& settings) {
     const BodySettings old = std::exchange(_settings, settings);
-    // A material is read anew at every step, and changing it must not keep a body awake.
-    BodySettings withOldMaterial = settings;
-    withOldMaterial.material = old.material;
-    if (withOldMaterial == old) return;
+    if (settings == old) return;
 
     _native->SetGravityScale(settings.gravityScale);
     _native->SetLinearDamping(settings.drag);

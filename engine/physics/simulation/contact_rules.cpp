@@ -97,23 +97,26 @@ bool IsIgnored(const Touch& touch, const b2Manifold& oldManifold) {
            IsShaftCorner(touch.Reversed());
 }
 
-/// A normal taken from a slightly tilted box would miss the far end of a long floor by more than a seam's height.
-Vec2 FaceNormal(const Touch& touch) {
+/// The normal of the touched polygon's face that agrees best with the contact's.
+Vec2 NearestFace(const Touch& touch) {
     const auto& polygon = *static_cast<const b2PolygonShape*>(touch.other->GetShape());
-    Vec2 best = touch.normal;
-    float bestAlignment = kAlongFace;
+    Vec2 best(0.0f);
     for (int i = 0; i < polygon.m_count; ++i) {
         const Vec2 face = FromBox2D(touch.other->GetBody()->GetWorldVector(polygon.m_normals[i]));
-        if (Dot(face, touch.normal) < bestAlignment) continue;
-        bestAlignment = Dot(face, touch.normal);
-        best = face;
+        if (Dot(face, touch.normal) > Dot(best, touch.normal)) best = face;
     }
     return best;
 }
 
+bool IsDiscOnCorner(const Touch& touch) {
+    return touch.own->GetType() == b2Shape::e_circle && NearestFace(touch) != touch.normal;
+}
+
 /// Whether all of the fixture lies behind the surface that is touched.
 bool Covers(const Touch& surface, const b2Fixture& fixture) {
-    const Vec2 normal = FaceNormal(surface);
+    // A normal taken from a slightly tilted box would miss the far end of a long floor by more than a seam's height.
+    const Vec2 face = NearestFace(surface);
+    const Vec2 normal = Dot(face, surface.normal) > kAlongFace ? face : surface.normal;
     return Reach(fixture, normal) <= Reach(*surface.other, normal) + kSeamHeight;
 }
 
@@ -130,7 +133,10 @@ bool IsSeam(const Touch& touch) {
         if (a != touch.own && b != touch.own) continue;
         b2Fixture* neighbour = a == touch.own ? b : a;
         if (neighbour == touch.other || neighbour->GetType() != b2Shape::e_polygon) continue;
-        if (!nearby.Overlaps(ShapeOf(neighbour).bounds) || Covers(touch, *neighbour)) continue;
+        if (!nearby.Overlaps(ShapeOf(neighbour).bounds)) continue;
+        // Where each covers the other, one must go on holding: only a corner gives way, and only to a face.
+        const bool level = Covers(touch, *neighbour);
+        if (level && !IsDiscOnCorner(touch)) continue;
 
         // Box2D may not have got round to that contact in this step.
         b2Manifold manifold;
@@ -138,6 +144,7 @@ bool IsSeam(const Touch& touch) {
         if (manifold.pointCount == 0) continue;
         const Touch seenByB = Describe(*edge->contact, manifold);
         const Touch surface = b == touch.own ? seenByB : seenByB.Reversed();
+        if (level && IsDiscOnCorner(surface)) continue;
         if (Covers(surface, *touch.other) && !IsIgnored(surface, *edge->contact->GetManifold())) return true;
     }
     return false;
