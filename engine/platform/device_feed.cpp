@@ -57,6 +57,10 @@ float AxisValue(const SDL_ControllerAxisEvent& motion) {
 void AddKey(const SDL_KeyboardEvent& event, Events& events) {
     const bool down = event.state == SDL_PRESSED;
     const int scancode = event.keysym.scancode;
+    if (scancode == SDL_SCANCODE_F11) {
+        if (down && event.repeat == 0) Screen::SetFullScreen(!Screen::IsFullScreen());
+        return;
+    }
     if (down && scancode == SDL_SCANCODE_BACKSPACE) events.emplace_back(Text{"\b"});
     const auto key = std::ranges::find(Keys(), scancode, &Key::scancode);
     if (event.repeat == 0 && key != Keys().end()) events.emplace_back(Control{kKeyboard, key->name, down ? 1.0f : 0.0f});

@@ -9,7 +9,8 @@ union SDL_Event;
 
 namespace platform {
 
-/// Turns what the window system and the pads report into device events. Closing the window quits the application.
+/// Turns what the window system and the pads report into device events. It keeps two things to itself: closing
+/// the window, which quits, and F11, which switches to full screen and back.
 class DeviceFeed {
 public:
     DeviceFeed();

@@ -34,10 +34,13 @@ std::vector<glm::ivec2> Resolutions() {
 }
 
 void SetResolution(glm::ivec2 size, bool fullScreen) {
+    SetFullScreen(fullScreen);
+    if (SDL_Window* window = platform::VisibleWindow()) SDL_SetWindowSize(window, size.x, size.y);
+}
+
+void SetFullScreen(bool fullScreen) {
     SDL_Window* window = platform::VisibleWindow();
-    if (!window) return;
-    SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_SetWindowSize(window, size.x, size.y);
+    if (window) SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 bool IsFullScreen() {

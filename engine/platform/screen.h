@@ -16,6 +16,7 @@ std::vector<glm::ivec2> Resolutions();
 
 /// Full screen keeps the display's own mode; `size` is then what the window returns to.
 void SetResolution(glm::ivec2 size, bool fullScreen);
+void SetFullScreen(bool fullScreen);
 bool IsFullScreen();
 
 }  // namespace Screen
