@@ -28,6 +28,7 @@ public:
 
 private:
     void BindNumber(std::string_view part);
+    void BindEntry(std::string_view part);
 
     Ref<Entity> _owner;
     const FieldInfo* _field = nullptr;
