@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kVirtualPad = -1;
-
 DeviceSet& Devices() { return InputSystem::Get().Devices(); }
 
 std::optional<ControlPath> Resolve(std::string_view path) {

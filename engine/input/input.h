@@ -43,6 +43,7 @@ const std::string& TypedText();
 /// the next frame on. The first use plugs that pad in.
 void SetVirtualPad(std::string_view path, float value);
 void UnplugVirtualPad();
+inline constexpr int kVirtualPad = -1;
 
 // Standing in for the hardware, in play scripts and tests. Each is seen from the next frame on.
 void Simulate(DeviceEvent event);
