@@ -47,33 +47,14 @@ ChannelBinding::ChannelBinding(SceneObject& root, const AnimatorData::Channel& c
 
 void ChannelBinding::BindNumber(std::string_view part) {
     const auto count = static_cast<size_t>(_field->ChannelCount());
-    if (count == 0) return BindEntry(part);
     const size_t axis = count == 1 && part.empty() ? 0 : AxisNamed(part);
     if (axis >= count) throw ContentError("this is not one number of the field");
     _axis = static_cast<int>(axis);
     _restNumber = _lastNumber = _field->Channel(*_owner, _axis);
 }
 
-void ChannelBinding::BindEntry(std::string_view part) {
-    const size_t dot = part.find('.');
-    _key = part.substr(0, dot);
-    const Value entry = _field->Write(*_owner)[_key];
-    if (entry.IsNull()) throw ContentError(fmt::format("the field needs a value for \"{}\" to start from", _key));
-
-    const Value::List numbers = entry.IsList() ? entry.AsList() : Value::List{entry};
-    const size_t axis = dot == std::string_view::npos ? 0 : AxisNamed(part.substr(dot + 1));
-    if (axis >= numbers.size()) throw ContentError("this is not one number of the field");
-    _axis = static_cast<int>(axis);
-    _restNumber = _lastNumber = numbers[axis].AsFloat();
-}
-
 void ChannelBinding::WriteNumber(float number) {
-    if (std::exchange(_lastNumber, number) == number || !_owner) return;
-    if (_key.empty()) return _field->SetChannel(*_owner, _axis, number);
-
-    Value entry = _field->Write(*_owner)[_key];
-    (entry.IsList() ? entry.EditList()[_axis] : entry) = number;
-    _field->Read(*_owner, Value::Members{{_key, entry}}, {});
+    if (std::exchange(_lastNumber, number) != number && _owner) _field->SetChannel(*_owner, _axis, number);
 }
 
 void ChannelBinding::WriteValue(const Value* value) {

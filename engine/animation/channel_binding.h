@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/animation/animator_data.h"
 #include "engine/scene/scene_object.h"
@@ -28,14 +28,11 @@ public:
 
 private:
     void BindNumber(std::string_view part);
-    void BindEntry(std::string_view part);
 
     Ref<Entity> _owner;
     const FieldInfo* _field = nullptr;
     bool _isNumber = true;
     int _axis = 0;
-    /// For a number inside a record or a table.
-    std::string _key;
     float _restNumber = 0.0f;
     float _lastNumber = 0.0f;
     Value _restValue;

@@ -63,8 +63,8 @@ TEST(Animator, KeysFieldsColoursFlagsAndTransformsAndHoldsTheLastKey) {
 
 TEST(Animator, KeysARenderersShaderValues) {
     TestScene scene(R"([{"name": "Art", "components": {"MeshRenderer": {"values": {"_Glow": 1, "_Tint": "#ffffff"}},
-        "Animator": {"controller": {"states": {"S": {"pose": {"MeshRenderer.values._Glow": 3,
-                                                              "MeshRenderer.values._Tint.g": 0}}}}}}}])");
+        "Animator": {"controller": {"states": {"S": {"pose": {"MeshRenderer._Glow": 3,
+                                                              "MeshRenderer.vector_Tint.g": 0}}}}}}}])");
     scene.RunFrames();
     EXPECT_EQ(scene.Get<Renderer>("Art").GetFloat("_Glow"), 3.0f);
     EXPECT_EQ(scene.Get<Renderer>("Art").GetColor("_Tint"), Color(1, 0, 1, 1));
