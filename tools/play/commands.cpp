@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/render_system.h"
 #include "tools/play/condition.h"
 #include "tools/play/monkey.h"
 #include "tools/play/openings.h"
@@ -144,6 +145,12 @@ Command Print(Words& words) {
     };
 }
 
+Command Shot(Words& words) {
+    return [file = words.Text()](Playthrough&) {
+        if (!RenderSystem::Get().Capture().SavePng(file)) throw CheckFailed("cannot write " + file);
+    };
+}
+
 Command Hash(Words&) {
     return [](Playthrough& playthrough) { playthrough.Print(fmt::format("{:016x}", HashState(World::Get()))); };
 }
@@ -189,6 +196,7 @@ constexpr CommandForm kCommands[] = {
     {"until", "VALUE OPERATOR LITERAL within SECONDS", Until},
     {"expect", "VALUE OPERATOR LITERAL", Expect},
     {"print", "VALUE...", Print},
+    {"shot", "FILE.png", Shot},
     {"hash", "", Hash},
     {"monkey", "SECONDS", Monkey},
     {"set", "VALUE LITERAL...", Set},

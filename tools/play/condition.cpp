@@ -39,7 +39,7 @@ bool Condition::Holds(const Playthrough& playthrough) {
 std::string Condition::Seen() const {
     if (!_latest) return _whyMissing;
     std::string text = fmt::format("{} is {}", _probe.Text(), _latest->Dump());
-    if (_lowest < _highest) text += fmt::format(", having been between {} and {}", _lowest, _highest);
+    if (_lowest < _highest) text += fmt::format(", having been between {:.5g} and {:.5g}", _lowest, _highest);
     return text;
 }
 

@@ -104,14 +104,19 @@ Probe::Probe(std::string text) : _text(std::move(text)) {
         _subject = _text.substr(0, colon);
         _member = _text.substr(colon + 1);
     }
-    if ((_subject.empty() || _member.empty()) && !kGlobals.contains(_text)) {
+    std::string_view steps = _text;
+    if (colon == std::string::npos ? !kGlobals.contains(TakeStep(steps)) : _subject.empty() || _member.empty()) {
         throw BadScript(fmt::format("\"{}\" is no value: expected scene, time, timeScale, quit, errors, save:KEY, "
                                     "pref:KEY or OBJECT:MEMBER", _text));
     }
 }
 
 Value Probe::Read(const Playthrough& playthrough) {
-    if (_subject.empty()) return kGlobals.at(_text)(playthrough);
+    if (_subject.empty()) {
+        std::string_view steps = _text;
+        const Value global = kGlobals.at(TakeStep(steps))(playthrough);
+        return Descend(global, steps);
+    }
     const KeyValueStore* store = StoreNamed(_subject);
     if (!store) return ReadMember();
     if (!store->Has(_member)) throw CheckFailed(fmt::format("nothing is stored under \"{}\"", _member));

@@ -24,12 +24,16 @@ void ButtonAction::SetEnabled(bool enabled) {
 
 void ButtonAction::UpdateInputState(float deltaTime) {
     if (!enabled()) return;
-    if (_currentState == InputState::PRESSED && Time::Frame() != _framePressed) _currentState = InputState::HOLD;
+    if (_currentState == InputState::PRESSED && !WasPressedThisFrame()) _currentState = InputState::HOLD;
     if (_currentState == InputState::HOLD) {
         _broadcastEvent = true;
         _holdTime += deltaTime;
     }
     if (_broadcastEvent) Broadcast();
+}
+
+bool ButtonAction::WasPressedThisFrame() const {
+    return currentState() == InputState::PRESSED && Time::Frame() == _framePressed;
 }
 
 void ButtonAction::OnStarted() {

@@ -28,6 +28,7 @@ public:
 
     InputState currentState() const { return enabled() ? _currentState : InputState::RELEASED; }
     float holdTime() const { return _holdTime; }
+    bool WasPressedThisFrame() const;
 
     /// Where the player can rebind them, the key is first and the pad's control second.
     std::vector<std::string> paths;

@@ -82,7 +82,7 @@ void InputManager::UpdatePrologueScene() {
 void InputManager::TickMenuButtons() {
     const ButtonAction* tookThePress = nullptr;
     for (ButtonAction* action : _uiActions) {
-        if (action->currentState() == InputState::PRESSED) {
+        if (action->WasPressedThisFrame()) {
             if (tookThePress && ShareAControl(*tookThePress, *action)) continue;
             if (!tookThePress && action->HasHandlers()) tookThePress = action;
         }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/input/input.h"
+#include "engine/scene/files.h"
 #include "engine/scene/world.h"
 #include "engine/storage/storage.h"
 #include "tests/support/temp_folder.h"
@@ -137,6 +138,13 @@ TEST_F(PlayTest, TheHashFollowsTheSeedTheInputAndTheFields) {
     const std::string untouched = OutputOf("start\nhash");
     EXPECT_NE(OutputOf("start\nset Vessa:Walker.luck 2\nhash"), untouched);
     EXPECT_NE(OutputOf("start\nset Vessa:position 10.0001 0\nhash"), untouched);
+}
+
+TEST_F(PlayTest, AShotIsA720pPictureAndChangesNothing) {
+    const std::string file = folder.Path() + "/shot.png";
+    EXPECT_EQ(OutputOf("start\nshot " + file + "\nwait 0.1\nhash"), OutputOf("start\nwait 0.1\nhash"));
+    const std::string widthAndHeight("IHDR\0\0\x05\0\0\0\x02\xd0", 12);
+    EXPECT_THAT(ReadFile(file).value_or(""), HasSubstr(widthAndHeight));
 }
 
 TEST_F(PlayTest, AllowedErrorsCanBeChecked) {
