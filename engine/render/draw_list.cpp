@@ -35,17 +35,15 @@ uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, Color tint) {
     return base;
 }
 
-void DrawList::AddIndices(TextureRef texture, uint32_t base, std::span<const uint32_t> indices) {
+void DrawList::AddIndices(TextureRef texture, uint32_t base, std::span<const uint32_t> indices, bool opaque) {
     const size_t first = _indices.size();
     const size_t vertexCount = _vertices.size() - base;
     for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
         if (std::max({indices[i], indices[i + 1], indices[i + 2]}) >= vertexCount) continue;
         for (const uint32_t index : indices.subspan(i, 3)) _indices.push_back(base + index);
     }
-    ExtendBatch(texture, false, _indices.size() - first);
+    ExtendBatch(texture, opaque, _indices.size() - first);
 }
-
-void DrawList::AddQuad(TextureRef texture, std::span<const Vertex, 4> corners) { AppendQuad(texture, corners, false); }
 
 void DrawList::AddRect(TextureRef texture, const Rect& rect, const Rect& uv, Color color) {
     AddQuad(texture, Corners(rect, uv, {Vec2(0.0f), Vec2(1.0f)}, color));
@@ -117,11 +115,11 @@ void DrawList::AddPatch(const Sprite& sprite, const Span& x, const Span& y, cons
         const Rect share = Within(part, source);
         const Rect drawn{glm::mix(from, to, share.min), glm::mix(from, to, share.max)};
         const Rect uv{sprite.UvAt(part.min), sprite.UvAt(part.max)};
-        AppendQuad(sprite.page, Corners(drawn, uv, Within(drawn, whole), color), sprite.opaque && color.a >= 1.0f);
+        AddQuad(sprite.page, Corners(drawn, uv, Within(drawn, whole), color), sprite.opaque && color.a >= 1.0f);
     }
 }
 
-void DrawList::AppendQuad(TextureRef texture, std::span<const Vertex, 4> corners, bool opaque) {
+void DrawList::AddQuad(TextureRef texture, std::span<const Vertex, 4> corners, bool opaque) {
     const uint32_t base = AddVertices(corners);
     for (const uint32_t index : kQuadIndices) _indices.push_back(base + index);
     ExtendBatch(texture, opaque, kQuadIndices.size());

@@ -60,9 +60,9 @@ public:
     /// For triangles that share vertices but not a texture: pass the result to AddIndices as `base`.
     uint32_t AddVertices(std::span<const Vertex> vertices, Color tint = kWhite);
     /// A triangle that names a vertex which is not there is left out.
-    void AddIndices(TextureRef texture, uint32_t base, std::span<const uint32_t> indices);
+    void AddIndices(TextureRef texture, uint32_t base, std::span<const uint32_t> indices, bool opaque = false);
     /// The corners go round the quad.
-    void AddQuad(TextureRef texture, std::span<const Vertex, 4> corners);
+    void AddQuad(TextureRef texture, std::span<const Vertex, 4> corners, bool opaque = false);
     void AddRect(TextureRef texture, const Rect& rect, const Rect& uv, Color color);
 
     /// At its own size, with its pivot on the origin.
@@ -91,7 +91,6 @@ private:
 
     void AddNinePatch(const Sprite& sprite, const Rect& rect, Color color, float scale, bool repeat);
     void AddPatch(const Sprite& sprite, const Span& x, const Span& y, const Rect& whole, Color color);
-    void AppendQuad(TextureRef texture, std::span<const Vertex, 4> corners, bool opaque);
     void ExtendBatch(TextureRef texture, bool opaque, size_t indexCount);
 
     std::vector<Vertex> _vertices;

@@ -19,7 +19,7 @@ void Mesh::Draw(DrawList& list, Color tint, TextureRef fallback) const {
     std::span<const uint32_t> rest = triangles;
     for (const Section& section : sections) {
         const size_t count = std::min<size_t>(section.indexCount, rest.size());
-        list.AddIndices(section.texture, base, rest.first(count));
+        list.AddIndices(section.texture, base, rest.first(count), section.opaque && tint.a >= 1.0f);
         rest = rest.subspan(count);
     }
     list.AddIndices(fallback, base, rest);

@@ -12,6 +12,8 @@ struct Mesh {
     struct Section {
         TextureRef texture;
         uint32_t indexCount = 0;
+        /// Its texture and its vertices are solid, so that blending can be left out.
+        bool opaque = false;
     };
 
     Rect Bounds() const;

@@ -25,6 +25,7 @@ public:
     ~SceneObject() override;
 
     const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
     /// "Root/Child/Name".
     std::string Path() const;
 

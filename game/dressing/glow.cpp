@@ -1,0 +1,15 @@
+#include "game/dressing/glow.h"
+
+#include "engine/render/light.h"
+
+REGISTER_COMPONENT(Glow);
+
+void Glow::Describe(Schema<Glow>& schema) {
+    schema.Extends<SpriteRenderer>();
+    schema.Field("light", &Glow::light).Required();
+}
+
+void Glow::OnSeen() {
+    const Vec3 brightness = light && light->IsLive() ? light->Brightness() : Vec3(0.0f);
+    color = Color(glm::min(brightness, 1.0f), color.a);
+}
