@@ -11,8 +11,6 @@
 namespace bake {
 namespace {
 
-/// Raise it when the same recipe would come out differently.
-constexpr std::string_view kSynthesiserVersion = "1";
 constexpr std::string_view kPaletteFile = "palette.json";
 
 bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
@@ -104,8 +102,8 @@ private:
             clip.seed = static_cast<uint32_t>(take) + 1;
             _jobs.push_back({.source = where,
                              .output = _output / file,
-                             .inputs = Digest().Add(kSynthesiserVersion).Add(description.Dump()),
-                             .make = [clip] { return sound::EncodeVorbis(sound::RenderClip(clip)); }});
+                             .inputs = Digest().Add(sound::kSynthesiserVersion).Add(description.Dump()),
+                             .make = [clip] { return WeaveOgg({sound::EncodeVorbis(sound::RenderClip(clip))}); }});
             layer.Edit("takes").Edit(file) = 1;  // until it is measured
         }
         return layer;

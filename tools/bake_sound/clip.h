@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "tools/bake_sound/notation.h"
 #include "tools/bake_sound/patch.h"
 
 namespace sound {
+
+/// Raise it when the same recipe would come out differently.
+constexpr std::string_view kSynthesiserVersion = "1";
 
 /// A patch, and when and where it is played. Times are in beats.
 struct Voice {

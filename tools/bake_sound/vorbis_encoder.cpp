@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "tools/bake_sound/ogg_stream.h"
-
 namespace sound {
 namespace {
 
@@ -31,8 +29,8 @@ public:
         vorbis_info_clear(&_info);
     }
 
-    std::string Encode(const Channels& channels) {
-        const std::string headers = Headers();
+    bake::OggPages Encode(const Channels& channels) {
+        AddHeaders();
         for (size_t start = 0; start < channels[0].size(); start += kFramesPerFeed) {
             const size_t count = std::min(kFramesPerFeed, channels[0].size() - start);
             float** input = vorbis_analysis_buffer(&_state, static_cast<int>(count));
@@ -41,18 +39,17 @@ public:
             Analyse(count);
         }
         Analyse(0);
-        return headers + _stream.Flush();
+        return _stream.Pages();
     }
 
 private:
-    std::string Headers() {
+    void AddHeaders() {
         vorbis_comment comment;
         vorbis_comment_init(&comment);
         ogg_packet packets[3];
         vorbis_analysis_headerout(&_state, &comment, &packets[0], &packets[1], &packets[2]);
         vorbis_comment_clear(&comment);
-        for (ogg_packet& packet : packets) _stream.Add(packet);
-        return _stream.Flush();
+        for (ogg_packet& packet : packets) _stream.Add(packet, 0);
     }
 
     /// A count of 0 ends the stream.
@@ -61,7 +58,7 @@ private:
         while (vorbis_analysis_blockout(&_state, &_block) == 1) {
             ogg_packet packet;
             vorbis_analysis(&_block, &packet);
-            _stream.Add(packet);
+            _stream.Add(packet, static_cast<double>(packet.granulepos + 1) / kSampleRate);
         }
     }
 
@@ -73,6 +70,6 @@ private:
 
 }  // namespace
 
-std::string EncodeVorbis(const Channels& channels) { return Encoder(channels.size()).Encode(channels); }
+bake::OggPages EncodeVorbis(const Channels& channels) { return Encoder(channels.size()).Encode(channels); }
 
 }  // namespace sound

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string>
-
+#include "tools/bake_sound/ogg_stream.h"
 #include "tools/bake_sound/samples.h"
 
 namespace sound {
 
-/// The bytes of an Ogg Vorbis file.
-std::string EncodeVorbis(const Channels& channels);
+bake::OggPages EncodeVorbis(const Channels& channels);
 
 }  // namespace sound

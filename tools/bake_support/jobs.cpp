@@ -76,4 +76,19 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
     }
 }
 
+int RunBaker(int argc, char** argv, Outcome (*bakeAll)(const Path& source, const Path& assets)) {
+    if (argc != 3) {
+        fmt::print(stderr, "usage: {} SOURCE_FOLDER BUILT_ASSETS_FOLDER\n", argv[0]);
+        return 2;
+    }
+    Outcome outcome;
+    try {
+        outcome = bakeAll(argv[1], argv[2]);
+    } catch (const std::exception& error) {
+        outcome.errors.emplace_back(error.what());
+    }
+    for (const std::string& error : outcome.errors) fmt::print(stderr, "error: {}\n", error);
+    return outcome.errors.empty() ? 0 : 1;
+}
+
 }  // namespace bake

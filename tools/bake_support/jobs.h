@@ -39,6 +39,9 @@ Outcome RunJobs(const std::vector<Job>& jobs);
 /// Deletes the files under `folder` with this extension that none of the jobs makes, and returns their paths.
 std::vector<Path> RemoveStaleOutputs(const Path& folder, const std::string& extension, const std::vector<Job>& jobs);
 
+/// The `main` of a baker, whose arguments are its source folder and the folder of built assets.
+int RunBaker(int argc, char** argv, Outcome (*bakeAll)(const Path& source, const Path& assets));
+
 /// Calls `work` with every index below `count`, on all cores. `work` must not throw.
 void ParallelFor(size_t count, const std::function<void(size_t)>& work);
 
