@@ -1,0 +1,232 @@
+#include "engine/assets/image_page.h"
+
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
+#include "engine/render/volume.h"
+#include "tests/engine/render/stage.h"
+#include "tests/support/temp_folder.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+TEST(Drawing, SortsByLayerThenOrderThenDepthThenPlaceInTheScene) {
+    Stage stage(R"({"name": "Red", "components": {"SpriteRenderer": {"color": "#ff0000"}}},
+                   {"name": "Green", "components": {"SpriteRenderer": {"color": "#00ff00"}}})");
+    auto& red = stage.Get<SpriteRenderer>("Red");
+    auto& green = stage.Get<SpriteRenderer>("Green");
+    red.Object().SetActive(false);
+    red.Object().SetActive(true);
+    EXPECT_THAT(stage.At(0, 0), Shows(kGreen));
+    green.Object().SetLocalPosition3({0, 0, 1});
+    EXPECT_THAT(stage.At(0, 0), Shows(kRed));
+    green.sortingOrder = 1;
+    EXPECT_THAT(stage.At(0, 0), Shows(kGreen));
+    green.sortingLayer = SortingLayer::Named("Background");
+    EXPECT_THAT(stage.At(0, 0), Shows(kRed));
+}
+
+TEST(Drawing, StockMaterialsBlend) {
+    const std::pair<const char*, Color> cases[] = {
+        {"lit", {0.75f, 0.25f, 0.25f, 1}}, {"additive", {1, 0.5f, 0.5f, 1}}, {"multiply", {0.5f, 0.25f, 0.25f, 1}}};
+    for (const auto& [material, expected] : cases) {
+        Stage stage(R"({"components": {"SpriteRenderer": {"color": "#808080"}}},
+                       {"name": "Over", "components": {"SpriteRenderer": {"color": "#ff000080"}}})");
+        stage.Call("Over", "SpriteRenderer.material", material);
+        EXPECT_THAT(stage.At(0, 0), Shows(expected)) << material;
+    }
+}
+
+TEST(Drawing, DrawsBakedArt) {
+    Stage stage(R"({"name": "Glow", "components": {"SpriteRenderer": {"sprite": "kit/glow", "color": "#00ff00"}}})");
+    EXPECT_GT(stage.At(0, 0).g, 0.6f);
+    EXPECT_THAT(stage.At(stage.Get<Renderer>("Glow").Bounds().max.x * 0.98f, 0), Shows(kBlack));
+}
+
+TEST(Drawing, SlicedKeepsItsBorderAndTiledRepeatsTheMiddle) {
+    Sprite framed = Stage::Square();
+    framed.border = {0.25f, 0.25f, 0.25f, 0.25f};
+    Stage stage(R"({"name": "S", "components": {"SpriteRenderer": {"drawMode": "Sliced", "size": [4, 2]}}})");
+    auto& renderer = stage.Get<SpriteRenderer>("S");
+    renderer.SetSprite(&framed);
+    renderer.material = Shading("vec4 Shade() { return vec4(vUv.x, vLocal.x, 0, 1); }");
+
+    EXPECT_NEAR(stage.At(-1.8f, 0).r, 0.2f, 0.03f);
+    EXPECT_NEAR(stage.At(0.875f, 0).r, 0.625f, 0.03f);
+    renderer.SetDrawMode(SpriteDrawMode::Tiled);
+    for (const float x : {-1.65f, -1.15f, 1.35f}) EXPECT_NEAR(stage.At(x, 0).r, 0.35f, 0.03f) << x;
+    EXPECT_NEAR(stage.At(1, 0).g, 0.75f, 0.03f);
+    renderer.SetFlipX(true);
+    EXPECT_NEAR(stage.At(1, 0).g, 0.25f, 0.03f);
+
+    renderer.SetSize({0.2f, 2});
+    EXPECT_THAT(stage.At(0.2f, 0), Shows(kBlack)) << "borders that do not fit shrink";
+}
+
+TEST(Drawing, MasksActOnTheirOwnGroup) {
+    Stage stage(R"({"name": "Mask", "components": {"SpriteMask": {"maskGroup": 1}}},
+        {"position": [2, 0], "components": {"SpriteMask": {}}},
+        {"name": "S", "scale": 6, "components": {"SpriteRenderer": {"color": "#ff0000", "maskGroup": 1,
+                                                                    "maskInteraction": "VisibleInsideMask"}}})");
+    EXPECT_THAT(stage.At(0, 0), Shows(kRed));
+    EXPECT_THAT(stage.At(2, 0), Shows(kBlack));
+    stage.Get<Renderer>("S").maskInteraction = MaskInteraction::VisibleOutsideMask;
+    EXPECT_THAT(stage.At(0, 0), Shows(kBlack));
+    EXPECT_THAT(stage.At(2, 0), Shows(kRed));
+
+    stage.Call("Mask", "SpriteMask.sprite", "kit/glow");
+    const float rim = stage.Get<Renderer>("Mask").Bounds().max.x * 0.9f;
+    EXPECT_THAT(stage.At(0, 0), Shows(kBlack));
+    EXPECT_THAT(stage.At(rim, 0), Shows(kRed)) << "where the sprite is faint there is no mask";
+}
+
+TEST(Drawing, MeshesAndLinesFollowTheirEdits) {
+    Stage stage(R"({"name": "M", "position": [20, 0], "components": {"MeshRenderer": {"color": "#ff0000"}}},
+        {"name": "L", "position": [0, 2], "scale": 0.5, "components": {"LineRenderer": {
+            "points": [[-4, 0], [0, 0], [0, 0], [0, 20]], "startWidth": 0.4, "endWidth": 0.4, "color": "#0000ff"}}})");
+    EXPECT_THAT(stage.At(-1, 2.12f), Shows(kBlue));
+    EXPECT_THAT(stage.At(-1, 2.3f), Shows(kBlack));
+    stage.Get<LineRenderer>("L").SetPoint(3, {4, 0});
+    EXPECT_THAT(stage.At(1, 2), Shows(kBlue));
+
+    Mesh& mesh = stage.Get<MeshRenderer>("M").EditMesh();
+    mesh.vertices = {{{-21, -1}}, {{-19, -1}}, {{-20, 1}}};
+    mesh.triangles = {0, 1, 2, 0, 1, 99};
+    EXPECT_THAT(stage.At(0, 0), Shows(kRed));
+    EXPECT_THAT(stage.At(0.9f, 0.9f), Shows(kBlack));
+}
+
+TEST(Materials, AUniformTakesTheRenderersValueThenTheMaterialsThenTheGlobalOne) {
+    Stage stage(R"({"name": "A", "components": {"SpriteRenderer": {}}},
+                   {"name": "B", "position": [2, 0], "components": {"SpriteRenderer": {}}})");
+    const Asset<Material> material = Shading(R"(
+        uniform float _Level; uniform vec4 _Tint; uniform vec4 _Spots[50]; uniform int _On;
+        vec4 Shade() { return vec4(vec3(_Level) + _Tint.rgb + _Spots[49].rgb * float(_On), 1); })");
+    stage.Get<Renderer>("A").material = stage.Get<Renderer>("B").material = material;
+
+    ShaderValues::Globals().SetFloat("_Level", 0.2f);
+    EXPECT_THAT(stage.At(0, 0), Shows(Gray(0.2f)));
+    material->values.SetFloat("_Level", 0.5f);
+    EXPECT_EQ(stage.Read("A", "SpriteRenderer._Level").AsFloat(), 0.5f);
+    stage.Call("A", "SpriteRenderer._Level", 0);
+    stage.Call("A", "SpriteRenderer.vector_Tint", "#ff0000");
+    EXPECT_THAT(stage.At(0, 0), Shows(kRed));
+    EXPECT_THAT(stage.At(2, 0), Shows(Gray(0.5f)));
+
+    ShaderValues::Globals().SetInt("_On", 1);
+    ShaderValues::Globals().SetVectorArray("_Spots", std::vector(50, kGreen));
+    EXPECT_THAT(stage.At(0, 0), Shows(kRed + kGreen));
+    ShaderValues::Globals().SetVectorArray("_Spots", std::vector(3, kGreen));
+    EXPECT_THAT(stage.At(0, 0), Shows(kRed));
+}
+
+TEST(Materials, BadFilesAreNamedAndTheRestIsDrawn) {
+    Stage stage(R"({"components": {"SpriteRenderer": {"color": "#00ff00"}}},
+                   {"name": "Bad", "components": {"SpriteRenderer": {}}})");
+    auto& bad = stage.Get<SpriteRenderer>("Bad");
+    bad.material = Shading("vec4 Shade() {\n return nonsense; }");
+    EXPECT_THAT(stage.At(0, 0), Shows(kGreen));
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("test.glsl: 0:2"));
+    stage.At(0, 0);
+    EXPECT_EQ(stage.TakeErrors(), "") << "once is enough";
+
+    static const ImagePage lostPage("lost.page", 4, 4, false);
+    Sprite lost = Stage::Square();
+    lost.page = &lostPage;
+    bad.material = {};
+    bad.SetSprite(&lost);
+    EXPECT_THAT(stage.At(0, 0), Shows(kGreen));
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("lost.page"));
+
+    EXPECT_FALSE(stage.Load(R"([{"components": {"SpriteRenderer": {"material": "absent"}}}])"));
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("shaders/absent.json"));
+}
+
+TEST(RenderPass, ShowsWhatIsBehindWhileItsOwnerIsEnabled) {
+    for (const auto event : {RenderPassEvent::InSortingOrder, RenderPassEvent::AfterTransparents}) {
+        Stage stage(R"({"components": {"SpriteRenderer": {"color": "#ff0000"}}},
+            {"name": "Water", "scale": 4, "components": {"SpriteRenderer": {}}},
+            {"position": [1, 1], "components": {"SpriteRenderer": {"color": "#00ff00"}}},
+            {"name": "Owner", "components": {"Volume": {}}})");
+        stage.Get<Renderer>("Water").material =
+            Shading("uniform sampler2D _Behind; vec4 Shade() { return texture(_Behind, vScreen).brga; }", "Wet");
+        RenderSystem::Get().AddPass(stage.Get<Volume>("Owner"), {event, "_Behind", "Wet"});
+
+        EXPECT_THAT(stage.At(0, 0), Shows(kGreen));
+        EXPECT_THAT(stage.At(1, 1), Shows(event == RenderPassEvent::InSortingOrder ? kGreen : kBlue));
+        stage.Object("Owner").SetActive(false);
+        EXPECT_THAT(stage.At(0, 0), Shows(kWhite));
+    }
+}
+
+TEST(RenderTexture, IsDrawnInTheFrameThatShowsIt) {
+    Stage stage(R"({"name": "Eye", "position": [50, 0], "components": {"Camera": {"targetTexture": "reflection"}}},
+        {"name": "Far", "position": [50, 0], "scale": 20, "components": {"SpriteRenderer": {"color": "#ff0000"}}},
+        {"name": "Mirror", "components": {"SpriteRenderer": {"values": {"_RenTex": {"renderTexture": "reflection"}}}}})");
+    stage.Get<Renderer>("Mirror").material =
+        Shading("uniform sampler2D _RenTex; vec4 Shade() { return texture(_RenTex, vLocal); }");
+    EXPECT_THAT(stage.At(0, 0), Shows(kRed));
+
+    stage.Get<Camera>("Eye").targetTexture->Resize(32, 32);
+    stage.Get<Renderer>("Far").color = kBlue;
+    EXPECT_THAT(stage.At(0, 0), Shows(kBlue));
+
+    stage.Object("Eye").SetPosition({0, 0});
+    EXPECT_THAT(stage.At(0, 0), Shows(kBlack)) << "a camera does not see its own picture";
+}
+
+TEST(Volume, BlendsByPriorityWeightAndRegion) {
+    Stage stage(R"({"scale": 100, "components": {"SpriteRenderer": {"color": "#404040"}}},
+        {"name": "High", "active": false, "components": {"Volume": {"priority": 1, "postExposure": 0, "weight": 0.5}}},
+        {"components": {"Volume": {"postExposure": 2.2, "regionSize": 10}}},
+        {"name": "Edges", "active": false, "components": {"Volume": {"vignetteIntensity": 1}}})");
+    EXPECT_THAT(stage.At(0, 0), Shows(Gray(0.5f)));
+    stage.Object("Edges").SetActive(true);
+    EXPECT_THAT(stage.At(0, 0), Shows(Gray(0.5f)));
+    EXPECT_THAT(stage.At(5, 2.8f), Shows(kBlack));
+    stage.Object("High").SetActive(true);
+    EXPECT_THAT(stage.At(0, 0), Shows(Gray(0.355f)));
+    stage.Object("Camera").SetPosition({7, 0});
+    EXPECT_THAT(stage.At(7, 0), Shows(Gray(0.25f)));
+}
+
+TEST(Volume, TheLensBendsTheEdgesAndNotTheCentre) {
+    Stage stage(R"({"components": {"SpriteRenderer": {"color": "#00ff00"}}},
+        {"position": [4.5, 2], "scale": 0.5, "components": {"SpriteRenderer": {"color": "#ff0000"}}},
+        {"name": "Lens", "components": {"Volume": {"lensDistortionIntensity": 1}}})");
+    EXPECT_THAT(stage.At(0, 0), Shows(kGreen));
+    EXPECT_THAT(stage.At(4.5f, 2), Shows(kBlack));
+    EXPECT_THAT(stage.At(3.78f, 1.68f), Shows(kRed));
+    EXPECT_THAT(stage.At(0.8f, 0), Shows(kBlack));
+    stage.Get<Volume>("Lens").lensDistortionScale = 2.0f;
+    EXPECT_THAT(stage.At(0.8f, 0), Shows(kGreen));
+}
+
+TEST(Overlay, IsUntouchedByPostProcessingAndShowsEditedRows) {
+    struct Panel : Overlay {
+        void DrawOverlay(DrawList& list, Vec2 size) override {
+            list.style.clip = Rect{{0, 0}, {size.x / 2, size.y}};
+            list.AddRect(&texture, {{0, 0}, size}, {{0, 0}, {1, 1}}, kGreen);
+        }
+        Texture texture{3, 2, Texture::Format::Gray};
+    } panel;
+    Stage stage(R"({"components": {"Volume": {"postExposure": -5, "vignetteIntensity": 1}}})");
+    EXPECT_THAT(stage.At(-5, 2.8f), Shows(kBlack));
+
+    std::ranges::fill(panel.texture.EditRows(1, 1), 255);
+    EXPECT_THAT(stage.At(-5, 2.8f), Shows(kGreen));
+    EXPECT_THAT(stage.At(-5, -2.8f), Shows(kBlack));
+    EXPECT_THAT(stage.At(5, 2.8f), Shows(kBlack));
+}
+
+TEST(Picture, ReportsAFileThatCannotBeWritten) {
+    TestScene scene;
+    const TempFolder folder;
+    const Picture picture = RenderSystem::Get().Capture({16, 9});
+    EXPECT_TRUE(picture.SavePng(folder.Path() + "/shot.png"));
+    EXPECT_FALSE(picture.SavePng(folder.Path() + "/absent/shot.png"));
+    EXPECT_THAT(scene.TakeErrors(), HasSubstr("absent/shot.png"));
+}
+
+}  // namespace
