@@ -60,7 +60,10 @@ std::span<const Pointer> Pointers() { return Devices().Pointers(); }
 
 bool PointerPressed() { return std::ranges::any_of(Pointers(), &Pointer::pressed); }
 
-const std::string& TypedText() { return Devices().TypedText(); }
+const std::string& TypedText() {
+    InputSystem::Get().RequestText();
+    return Devices().TypedText();
+}
 
 void SetVirtualPad(std::string_view path, float value) { QueueControl(path, value, kVirtualPad); }
 

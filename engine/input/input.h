@@ -36,7 +36,8 @@ std::span<const Pointer> Pointers();
 /// Whether the left mouse button or any finger went down in this frame.
 bool PointerPressed();
 
-/// What was typed in this frame, in UTF-8, with '\b' for each backspace.
+/// What was typed in this frame, in UTF-8, with '\b' for each backspace. The keyboard types only while this is
+/// called in every frame.
 const std::string& TypedText();
 
 /// For on-screen controls: moves a control of the virtual pad ("<Gamepad>/buttonSouth", "<Gamepad>/leftStick/x") from

@@ -42,6 +42,7 @@ void InputSystem::Remove(InputAction& action) { std::ranges::replace(_actions, &
 void InputSystem::Remove(InputRebinding& rebinding) { std::ranges::replace(_rebindings, &rebinding, nullptr); }
 
 void InputSystem::PollHardware() {
+    platform::DeviceFeed::SetTyping(std::exchange(_textRequested, false));
     _feed->Poll(_polled);
     for (DeviceEvent& event : _polled) _devices.Queue(std::move(event));
     _polled.clear();

@@ -19,6 +19,8 @@ public:
     void BeginFrame() override;
 
     DeviceSet& Devices() { return _devices; }
+    /// Keeps typing switched on for the next frame.
+    void RequestText() { _textRequested = true; }
 
     // A callback may add and remove these while they are being told.
     void Add(InputAction& action) { _actions.push_back(&action); }
@@ -34,6 +36,7 @@ private:
     std::unique_ptr<platform::DeviceFeed> _feed;
     std::vector<DeviceEvent> _polled;
     DeviceSet _devices;
+    bool _textRequested = false;
     // Null where one has been removed since the last frame began.
     std::vector<InputAction*> _actions;
     std::vector<InputRebinding*> _rebindings;

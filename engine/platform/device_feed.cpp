@@ -24,9 +24,9 @@ constexpr float kStickFull = 0.9f;
 
 // In the order of SDL's own numbers. The system keeps the guide button for itself.
 constexpr std::string_view kPadButtons[] = {
-    "buttonSouth", "buttonEast", "buttonWest",     "buttonNorth",     "select",
-    "",            "start",      "leftStickPress", "rightStickPress", "leftShoulder",
-    "rightShoulder", "dpad/up",  "dpad/down",      "dpad/left",       "dpad/right"};
+    "buttonSouth", "buttonEast",     "buttonWest",      "buttonNorth",  "select",        "",
+    "start",       "leftStickPress", "rightStickPress", "leftShoulder", "rightShoulder", "dpad/up",
+    "dpad/down",   "dpad/left",      "dpad/right"};
 constexpr std::string_view kPadAxes[] = {"leftStick/x",  "leftStick/y", "rightStick/x",
                                          "rightStick/y", "leftTrigger", "rightTrigger"};
 constexpr std::string_view kMouseButtons[] = {"", "leftButton", "middleButton", "rightButton"};
@@ -63,7 +63,8 @@ void AddKey(const SDL_KeyboardEvent& event, Events& events) {
     }
     if (down && scancode == SDL_SCANCODE_BACKSPACE) events.emplace_back(Text{"\b"});
     const auto key = std::ranges::find(Keys(), scancode, &Key::scancode);
-    if (event.repeat == 0 && key != Keys().end()) events.emplace_back(Control{kKeyboard, key->name, down ? 1.0f : 0.0f});
+    if (event.repeat == 0 && key != Keys().end())
+        events.emplace_back(Control{kKeyboard, key->name, down ? 1.0f : 0.0f});
 }
 
 PadFamily FamilyOf(SDL_GameController* pad) {
@@ -95,24 +96,25 @@ void DeviceFeed::Poll(Events& events) {
     UpdateCursor(mouseWasUsed);
 }
 
+void DeviceFeed::SetTyping(bool typing) {
+    if (!VisibleWindow() || typing == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (typing) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
 void DeviceFeed::Translate(const SDL_Event& event, Events& events) {
     switch (event.type) {
-        case SDL_QUIT:
-            World::Get().Quit();
-            break;
+        case SDL_QUIT: World::Get().Quit(); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.emplace_back(FocusLost{});
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            AddKey(event.key, events);
-            break;
-        case SDL_TEXTINPUT:
-            events.emplace_back(Text{event.text.text});
-            break;
-        case SDL_MOUSEMOTION:
-            events.emplace_back(MouseAt(event.motion.x, event.motion.y));
-            break;
+        case SDL_KEYUP: AddKey(event.key, events); break;
+        case SDL_TEXTINPUT: events.emplace_back(Text{event.text.text}); break;
+        case SDL_MOUSEMOTION: events.emplace_back(MouseAt(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             events.emplace_back(MouseAt(event.button.x, event.button.y));
@@ -122,16 +124,12 @@ void DeviceFeed::Translate(const SDL_Event& event, Events& events) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             // A laptop's touchpad reports fingers too, but they are not on the picture.
-            if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) break;
+            if (VisibleWindow() && SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) break;
             events.emplace_back(Touch{static_cast<int>(event.tfinger.fingerId),
                                       ToScreen({event.tfinger.x, event.tfinger.y}), event.type != SDL_FINGERUP});
             break;
-        case SDL_CONTROLLERDEVICEADDED:
-            OpenPad(event.cdevice.which, events);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            ClosePad(event.cdevice.which, events);
-            break;
+        case SDL_CONTROLLERDEVICEADDED: OpenPad(event.cdevice.which, events); break;
+        case SDL_CONTROLLERDEVICEREMOVED: ClosePad(event.cdevice.which, events); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             AddControl(events, kFirstPad + event.cbutton.which, kPadButtons, event.cbutton.button, event.cbutton.state);
@@ -139,8 +137,7 @@ void DeviceFeed::Translate(const SDL_Event& event, Events& events) {
         case SDL_CONTROLLERAXISMOTION:
             AddControl(events, kFirstPad + event.caxis.which, kPadAxes, event.caxis.axis, AxisValue(event.caxis));
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// Appends everything that happened since the last call.
     void Poll(std::vector<DeviceEvent>& events);
+    /// Text arrives only while this is on. It is off in play, where an input method would swallow the letter keys.
+    static void SetTyping(bool typing);
 
 private:
     void Translate(const SDL_Event& event, std::vector<DeviceEvent>& events);

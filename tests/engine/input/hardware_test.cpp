@@ -31,7 +31,8 @@ TEST_F(HardwareTest, ARepeatingKeyErasesAgainButIsNoNewPress) {
 }
 
 TEST_F(HardwareTest, PointersAreMeasuredFromTheBottomLeft) {
-    Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 320, .y = 180}});
+    Send(
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 320, .y = 180}});
     EXPECT_TRUE(Input::PointerPressed());
     EXPECT_EQ(Input::PrimaryPointer().position, Vec2(320, 540));
     Send({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5f, .y = 0.75f}});
@@ -39,6 +40,8 @@ TEST_F(HardwareTest, PointersAreMeasuredFromTheBottomLeft) {
 }
 
 TEST_F(HardwareTest, APadComesIsReadAndGoes) {
+    scene.RunFrames();
+    if (Input::Gamepad()) GTEST_SKIP() << "a real pad is plugged in";
     int changes = 0;
     Entity owner;
     Input::OnDeviceChange().Add(&owner, [&] { ++changes; });
@@ -46,8 +49,8 @@ TEST_F(HardwareTest, APadComesIsReadAndGoes) {
     climb.AddBinding("<Gamepad>/leftStick/y");
     climb.Enable();
 
-    const int index =
-        SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
     scene.RunFrames();
     ASSERT_NE(Input::Gamepad(), nullptr);
     SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
