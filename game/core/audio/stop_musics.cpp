@@ -2,11 +2,14 @@
 
 #include "engine/audio/audio.h"
 #include "game/core/audio/parameter_text.h"
+#include "game/core/save/reset_triggers_on_save.h"
 
 REGISTER_COMPONENT(StopMusics);
 
 void StopMusics::Describe(Schema<StopMusics>& schema) {
     schema.Field("musics", &StopMusics::musics);
+    schema.Field("triggersToReset", &StopMusics::triggersToReset);
+    schema.Operation("SetupTriggers", &StopMusics::SetupTriggers);
     schema.Operation("StopAllMusic", &StopMusics::StopAllMusic);
     schema.Operation("ChangeMusicSpecificParameters", &StopMusics::ChangeMusicSpecificParameters);
     schema.Operation("ChangeMusicSpecificParametersFloat", &StopMusics::ChangeMusicSpecificParametersFloat);
@@ -14,6 +17,10 @@ void StopMusics::Describe(Schema<StopMusics>& schema) {
 
 void StopMusics::StopAllMusic() {
     for (const Ref<SoundEmitter>& music : musics) music->Stop();
+}
+
+void StopMusics::SetupTriggers() {
+    if (triggersToReset) triggersToReset->Setup();
 }
 
 void StopMusics::ChangeMusicSpecificParameters(std::string_view text) {

@@ -2,12 +2,16 @@
 
 #include "engine/audio/sound_emitter.h"
 
+class ResetTriggersOnSave;
+
 /// Silences all of a scene's music for a respawn, and sets global sound parameters for scene events.
 class StopMusics : public Component {
 public:
     static void Describe(Schema<StopMusics>& schema);
 
     void StopAllMusic();
+    /// Arms the zones that steer the music again.
+    void SetupTriggers();
 
     /// A global parameter's name and its value, joined by '_': "Exposed_1". Any other text is logged.
     void ChangeMusicSpecificParameters(std::string_view text);
@@ -20,4 +24,5 @@ private:
     void Awake() override { instance = this; }
 
     std::vector<Ref<SoundEmitter>> musics;
+    Ref<ResetTriggersOnSave> triggersToReset;
 };
