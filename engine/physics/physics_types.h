@@ -19,6 +19,9 @@ enum class BodyConstraints : uint8_t {
     FreezePositionY = 2,
     FreezePosition = 3,
     FreezeRotation = 4,
+    /// Free along that axis alone.
+    SlideY = 5,
+    SlideX = 6,
     FreezeAll = 7,
 };
 

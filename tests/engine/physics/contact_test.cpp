@@ -159,6 +159,16 @@ TEST(Seams, ACapsulePressedAgainstATiledWallFallsFreely) {
     EXPECT_NEAR(walker.Velocity().y, Physics::kGravity.y, 0.01f);
 }
 
+TEST(Seams, ACapsuleThatGrazesALedgeHasNoCornerToCatchOnIt) {
+    PhysicsScene scene;
+    scene.Floor(0.0f, 5.0f);
+    RigidBody& walker = scene.Walker({-0.091f, -0.06f});
+    walker.SetGravityScale(0.0f);
+    walker.SetVelocityY(-0.1f);
+    scene.Run(1.0f);
+    EXPECT_NEAR(walker.Velocity().y, -0.1f, 0.01f);
+}
+
 TEST(Seams, ARealStepStillStopsHerAndARampStillLiftsHer) {
     PhysicsScene scene;
     scene.Floor();
