@@ -69,7 +69,7 @@ public:
                               float distance) const;
 
     Ref<CapsuleCollider> GetCapsuleCollider() const { return cc; }
-    const PhysicsMaterial* GetNoFrictionMaterial() const { return noFriction; }
+    const Asset<PhysicsMaterial>& GetNoFrictionMaterial() const { return noFriction; }
     /// Her capsule's bounds in the world.
     Rect Bounds() const;
     Vec2 GetPlayerSpeed() const;
@@ -173,8 +173,8 @@ public:
     void ChangeWaitTimeBlockSlider(float seconds) { _waitBlockSlider = seconds; }
 
     LayerMask whatIsGround;
-    const PhysicsMaterial* noFriction = nullptr;
-    const PhysicsMaterial* fullFriction = nullptr;
+    Asset<PhysicsMaterial> noFriction;
+    Asset<PhysicsMaterial> fullFriction;
     float slopeCheckDistance = 0.0f;
     float groundCheckDistance = 0.15f;
 

@@ -18,6 +18,7 @@ class LightObject;
 class OneWayPlatform;
 class PressurePlateBehavior;
 class PromptTrigger;
+class RectTransform;
 class RigidBody;
 class RopeBehavior;
 class SeesawBehavior;
@@ -30,7 +31,6 @@ class SpriteRenderer;
 class TVCreature;
 class TVCreaturePoints;
 class Text;
-class UiRect;
 
 enum class ObjectType {
     PLAYER,
@@ -151,7 +151,7 @@ public:
     Ref<SpiritObject> spiritObject;
     Ref<Objects> targetCam;
     Ref<Text> textLabel;
-    Ref<UiRect> textRectTranform;
+    Ref<RectTransform> textRectTranform;
     Ref<TVCreature> tvCreature;
     Ref<TVCreaturePoints> tvCreaturePoint;
     Ref<ChangeCameraVision> virtualCamera;

@@ -16,6 +16,7 @@ public:
 
 private:
     void ClimbOrLean();
+    bool HasReachedFloor(const Collider& floor) const;
     void LeaveAtAnEnd();
 
     Ref<Ladder> _ladder;

@@ -1,0 +1,142 @@
+#include "game/core/framework/objects.h"
+
+#include "engine/audio/sound_emitter.h"
+#include "engine/physics/physics.h"
+#include "engine/render/shadow_caster.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/heroine/change_speed_collisor.h"
+#include "game/heroine/ladder.h"
+
+REGISTER_COMPONENT(Objects);
+
+using enum ObjectType;
+
+namespace {
+
+BoxCollider& BoxOf(const Objects& piece) { return *Ref(dynamic_cast<BoxCollider*>(piece.coll2D.Get())); }
+
+}  // namespace
+
+void Objects::Describe(Schema<Objects>& schema) {
+    schema.Field("objectType", &Objects::objectType);
+    schema.Field("idName", &Objects::idName);
+    schema.Field("objectName", &Objects::objectName);
+    schema.Field("_tag", &Objects::_tag);
+    schema.Field("spriteRenderer", &Objects::spriteRenderer);
+    schema.Field("color", &Objects::color);
+    schema.Field("layerName", &Objects::layerName);
+    schema.Field("sortingOrder", &Objects::sortingOrder);
+    schema.Field("sfx_SOUND", &Objects::sfx_SOUND);
+    schema.Field("onThisGround", &Objects::onThisGround);
+    schema.Field("coll2D", &Objects::coll2D);
+    schema.Field("rb2D", &Objects::rb2D);
+    schema.Field("platformEffector", &Objects::platformEffector);
+    schema.Field("isJumpThru", &Objects::isJumpThru);
+    schema.Field("isSlider", &Objects::isSlider);
+    schema.Field("isPassThru", &Objects::isPassThru);
+    schema.Field("canEdgeGrab", &Objects::canEdgeGrab);
+    schema.Field("canBePush", &Objects::canBePush);
+    schema.Field("sliderFriction", &Objects::sliderFriction);
+    schema.Field("gravityMultiplier", &Objects::gravityMultiplier);
+    schema.Field("buoyantValue", &Objects::buoyantValue);
+    schema.Field("MassVelocityOffset", &Objects::MassVelocityOffset);
+    schema.Field("finalLightCreatureWay", &Objects::finalLightCreatureWay);
+    schema.Field("waitPlayerLightCreature", &Objects::waitPlayerLightCreature);
+
+    schema.Field("changeSpeed", &Objects::changeSpeed);
+    schema.Field("ladder", &Objects::ladder);
+    schema.Field("shadowCaster", &Objects::shadowCaster);
+    schema.Field("targetCam", &Objects::targetCam);
+    schema.Field("textLabel", &Objects::textLabel);
+    schema.Field("textRectTranform", &Objects::textRectTranform);
+
+    schema.Operation("SetInitialVariables", &Objects::SetInitialVariables);
+    schema.Operation("ResetObject", &Objects::ResetObject);
+    schema.Operation("SetPosition", &Objects::SetPosition);
+    schema.Operation("SeRotation", &Objects::SeRotation);
+    schema.Operation("SetColliderEdgeScale", &Objects::SetColliderEdgeScale);
+    schema.Operation("SetScaleX", &Objects::SetScaleX);
+    schema.Operation("SetScaleY", &Objects::SetScaleY);
+    schema.Operation("Broken", &Objects::Broken);
+    schema.Operation("ResetBroken", &Objects::ResetBroken);
+}
+
+void Objects::SetInitialVariables() {
+    _initialPosition = Object().LocalPosition3();
+    _initialEuler = Object().LocalRotation();
+    _parentObjetc = Object().Parent();
+    _startActive = Object().IsActive();
+}
+
+void Objects::ResetObject() {
+    Object().SetActive(_startActive);
+    Object().SetParent(_parentObjetc.Get());
+    Object().SetLocal(_initialPosition, _initialEuler, Object().LocalScale3());
+}
+
+void Objects::SetPosition(Vec3 position) { Object().SetPosition3(position); }
+
+void Objects::SeRotation(float, float, float z) { Object().SetRotation(z); }
+
+void Objects::SetColliderEdgeScale(float edge) { BoxOf(*this).SetEdgeRadius(edge); }
+
+void Objects::SetScaleX(float width, bool save) { Resize(kX, width, save); }
+
+void Objects::SetScaleY(float height, bool save) { Resize(kY, height, save); }
+
+void Objects::Resize(Axis axis, float length, bool save) {
+    if (IsSliced(axis)) {
+        ResizeSliced(axis, length, save);
+        return;
+    }
+    SceneObject& scaled = objectType == TEXT_BOX ? spriteRenderer->Object() : Object();
+    Vec2 scale = scaled.LocalScale();
+    scale[axis] = length;
+    scaled.SetLocalScale(scale);
+
+    if (objectType == TEXT_BOX) {
+        textRectTranform->size = scale;
+        BoxOf(*this).SetSize(scale);
+    }
+}
+
+void Objects::ResizeSliced(Axis axis, float length, [[maybe_unused]] bool save) {
+    Vec2 size = spriteRenderer->Size();
+    size[axis] = length;
+    spriteRenderer->SetSize(size);
+    BoxOf(*this).SetSize(size);
+
+    if (objectType == CHANGE_CAMERA) {
+        if (SpriteRenderer* own = Get<SpriteRenderer>()) own->SetSize(size);
+    }
+}
+
+bool Objects::IsSliced(Axis axis) const {
+    switch (objectType) {
+        case CHANGE_CAMERA:
+        case DEAD_ZONE:
+        case BROKEN:
+        case ELEVATOR:
+        case CHANNGE_SPEED:
+        case GATE:
+        case SHAKE_CAM:
+        case BLOCK_SPIRIT:
+        case TAKE_DOWN:
+        case LADDER: return true;
+        case KINETIC_WITH_RAIL: return axis == kX;
+        default: return false;
+    }
+}
+
+void Objects::Broken() { SetWhole(false); }
+
+void Objects::ResetBroken() { SetWhole(true); }
+
+void Objects::SetWhole(bool whole) {
+    spriteRenderer->SetEnabled(whole);
+    coll2D->SetEnabled(whole);
+}
+
+bool Objects::isThisBig() const { return false; }
