@@ -11,5 +11,6 @@ void Glow::Describe(Schema<Glow>& schema) {
 
 void Glow::OnSeen() {
     const Vec3 brightness = light && light->IsLive() ? light->Brightness() : Vec3(0.0f);
-    color = Color(glm::min(brightness, 1.0f), color.a);
+    // Scaled as a whole: cutting each channel off at 1 would turn a bright amber yellow.
+    color = Color(brightness / std::max({brightness.r, brightness.g, brightness.b, 1.0f}), color.a);
 }

@@ -7,6 +7,7 @@ REGISTER_COMPONENT(IdleMotion);
 void IdleMotion::Describe(Schema<IdleMotion>& schema) {
     schema.Field("period", &IdleMotion::period);
     schema.Field("swing", &IdleMotion::swing);
+    schema.Field("spin", &IdleMotion::spin);
     schema.Field("swell", &IdleMotion::swell);
     schema.Field("light", &IdleMotion::light);
     schema.Field("lightSwell", &IdleMotion::lightSwell);
@@ -21,6 +22,7 @@ void IdleMotion::Awake() {
 
 void IdleMotion::Update() {
     const float wave = std::sin(_phase + 2.0f * kPi * Progress(Repeat(Time::Now(), period), period));
-    Object().SetLocal(Object().LocalPosition3(), _restRotation + swing * wave, _restScale * (1.0f + swell * wave));
+    const float rotation = _restRotation + swing * wave + Repeat(spin * Time::Now(), 360.0f);
+    Object().SetLocal(Object().LocalPosition3(), rotation, _restScale * (1.0f + swell * wave));
     if (light) light->intensity = _restIntensity * (1.0f + lightSwell * wave);
 }

@@ -16,6 +16,7 @@ private:
 
     float period = 4.0f;  // seconds
     float swing = 0.0f;   // degrees either way
+    float spin = 0.0f;    // degrees a second, on top of the wave
     float swell = 0.0f;   // a share of its scale, either way
     Ref<Light> light;
     float lightSwell = 0.0f;  // a share of the light's intensity, either way

@@ -1,0 +1,60 @@
+#include "game/dressing/terrain_mesh.h"
+#include "tests/support/test_scene.h"
+
+namespace {
+
+Outline Box(Vec2 min, Vec2 max) { return Outline({min, {max.x, min.y}, max, {min.x, max.y}}); }
+
+float ExposedLength(const Outline& outline, const std::vector<Outline>& others) {
+    float length = 0;
+    for (const Outline::Edge& edge : outline.ExposedEdges(others)) length += Distance(edge.from, edge.to);
+    return length;
+}
+
+float AreaOf(const Mesh& mesh) {
+    float area = 0;
+    for (size_t i = 0; i < mesh.triangles.size(); i += 3) {
+        const auto corner = [&](size_t offset) { return mesh.vertices[mesh.triangles[i + offset]].position; };
+        area += std::abs(Cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+    }
+    return area;
+}
+
+TEST(Terrain, OnlyWhatTouchesANeighbourLosesItsEdge) {
+    const Outline floor = Box({0, 0}, {4, 2});
+    const std::pair<Outline, float> cases[] = {
+        {Box({5, 0}, {6, 2}), 12},   // apart
+        {Box({4, 0}, {6, 2}), 10},   // flush
+        {Box({4, -1}, {6, 1}), 11},  // a step down
+        {Box({1, 1}, {2, 5}), 11},   // sunk into the top
+        {Box({3, 0}, {6, 2}), 10},   // overlapping, level with the top and the bottom
+        {Box({-1, -1}, {5, 3}), 0},  // all round it
+    };
+    for (const auto& [neighbour, length] : cases) EXPECT_NEAR(ExposedLength(floor, {neighbour}), length, 1e-4f);
+}
+
+TEST(Terrain, TheFillCoversAConcaveOutlineExactlyWhicheverWayItRuns) {
+    TestScene scene;
+    const auto theme = Asset<TerrainTheme>::Load("terrain/heart");
+    std::vector<Vec2> points{{-9, -9}, {9, -9}, {9, 3}, {5, 3}, {2, 0}, {-4, 0}, {-4, 0}, {-4, 2}, {0, 3}, {-9, 3}};
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_NEAR(AreaOf(TerrainMesh::Build(*theme, Outline(points), {}).fill), 18 * 9 + 16.5f + 17, 0.01f);
+        std::reverse(points.begin(), points.end());
+    }
+}
+
+TEST(Terrain, TheFillDarkensInwardsAndNotTowardsANeighbour) {
+    TestScene scene;
+    const auto theme = Asset<TerrainTheme>::Load("terrain/heart");
+    const std::vector<Outline> neighbours{Box({8, -8}, {16, 0})};
+    int seamVertices = 0;
+    for (const Vertex& vertex : TerrainMesh::Build(*theme, Box({0, -8}, {8, 0}), neighbours).fill.vertices) {
+        if (vertex.position.y == 0) EXPECT_LT(Length(vertex.color - kWhite), 1e-3f);
+        if (vertex.position.x != 8 || std::abs(vertex.position.y + 4) > 2) continue;
+        EXPECT_EQ(vertex.color, theme->depthColor);
+        ++seamVertices;
+    }
+    EXPECT_GT(seamVertices, 0);
+}
+
+}  // namespace
