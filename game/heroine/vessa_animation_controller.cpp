@@ -43,6 +43,7 @@ void VessaAnimationController::Describe(Schema<VessaAnimationController>& schema
     schema.Field("animations", &Self::animations).Required();
     schema.Field("rightSkin", &Self::rightSkin).Required();
     schema.Field("leftSkin", &Self::leftSkin).Required();
+    schema.Field("skeletonSeparator", &Self::skeletonSeparator);
     schema.Field("part1", &Self::part1).Required();
     schema.Field("part2", &Self::part2).Required();
     schema.Field("audioController", &Self::audioController);

@@ -105,6 +105,7 @@ private:
     std::vector<VessaAnimationSet> animations;
     Vec3 initialXScale{1.0f};
     /// The figure is drawn in two parts, so that a rope or a carried thing can go between them.
+    Ref<SkeletonAnimation> skeletonSeparator;
     Ref<Renderer> part1;
     Ref<Renderer> part2;
     Ref<ParticleSystem> impactDust;
