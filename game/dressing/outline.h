@@ -13,6 +13,7 @@ public:
     struct Edge {
         Vec2 Direction() const { return Normalized(to - from); }
         Vec2 Outward() const { return -Perpendicular(Direction()); }
+        Rect Bounds() const { return {glm::min(from, to), glm::max(from, to)}; }
         float DistanceTo(Vec2 point) const;
 
         Vec2 from;

@@ -40,8 +40,12 @@ void AddConvex(Mesh& mesh, const Sprite& sprite, std::span<const Vec2> polygon, 
 /// Tiles the inside, darker the further it lies from the open air.
 class FillBuilder {
 public:
-    FillBuilder(const TerrainTheme& theme, std::vector<Edge> openEdges)
-        : _theme(theme), _openEdges(std::move(openEdges)) {}
+    FillBuilder(const TerrainTheme& theme, std::span<const Edge> openEdges) : _theme(theme) {
+        for (const Edge& edge : openEdges) {
+            const float reach = theme.fade * Lerp(kUndersideReach, 1.0f, edge.Outward().y * 0.5f + 0.5f);
+            _openings.push_back({edge, reach, edge.Bounds().Grown(reach)});
+        }
+    }
 
     Mesh Build(const Outline& outline) {
         for (const Outline::Trapezoid& slice : outline.Slices(kCell)) AddSlice(slice);
@@ -49,12 +53,18 @@ public:
     }
 
 private:
+    /// An edge that lets light in.
+    struct Opening {
+        Edge edge;
+        float reach;
+        Rect litArea;
+    };
+
     /// 0 at the open air, and 1 where the fade is complete.
     float DepthAt(Vec2 point) const {
         float depth = 1.0f;
-        for (const Edge& edge : _openEdges) {
-            const float reach = _theme.fade * Lerp(kUndersideReach, 1.0f, edge.Outward().y * 0.5f + 0.5f);
-            depth = std::min(depth, Progress(edge.DistanceTo(point), reach));
+        for (const auto& [edge, reach, litArea] : _openings) {
+            if (litArea.Contains(point)) depth = std::min(depth, Progress(edge.DistanceTo(point), reach));
         }
         return depth;
     }
@@ -82,7 +92,7 @@ private:
     }
 
     const TerrainTheme& _theme;
-    std::vector<Edge> _openEdges;
+    std::vector<Opening> _openings;
     Mesh _mesh;
 };
 
@@ -139,8 +149,10 @@ private:
 
         const float outer = hangs ? -sprite.quad.min.y : sprite.quad.max.y;
         AddConvex(_mesh, sprite, band(outer), makeVertex);
+        const Rect reach = edge.Bounds().Grown(2.0f * sprite.size.y);
         // The inner part is kept inside the outline, or it would stick out of thin and pointed shapes.
         for (const Outline::Trapezoid& slice : _inside) {
+            if (slice[0].y > reach.max.y || slice[2].y < reach.min.y) continue;
             Polygon part = band(outer - sprite.size.y);
             for (size_t i = 0; i < slice.size(); ++i) part = KeepLeftOf(part, slice[i], slice[(i + 1) % slice.size()]);
             AddConvex(_mesh, sprite, part, makeVertex);
@@ -182,9 +194,9 @@ TerrainMesh TerrainMesh::Build(const TerrainTheme& theme, const Outline& outline
     const Rect reach = outline.Bounds().Grown(theme.fade);
     for (const Outline& member : group) {
         for (const Edge& edge : member.ExposedEdges(group)) {
-            if (Rect{edge.from, edge.from}.Including(edge.to).Overlaps(reach)) openEdges.push_back(edge);
+            if (edge.Bounds().Overlaps(reach)) openEdges.push_back(edge);
         }
     }
-    return {FillBuilder(theme, std::move(openEdges)).Build(outline),
+    return {FillBuilder(theme, openEdges).Build(outline),
             TrimBuilder(theme, outline, outline.ExposedEdges(neighbours)).Build()};
 }

@@ -10,13 +10,14 @@
 namespace bake {
 namespace {
 
-/// Raise it when the same drawing should bake to something else.
-constexpr std::string_view kFormatVersion = "1";
+// Raise these when the same sources should be drawn, or packed, into something else.
+constexpr std::string_view kDrawingVersion = "1";
+constexpr std::string_view kPackingVersion = "2";
 
 Job DrawingJob(const Path& source, const Path& output) {
     Job job{.source = source.string(), .output = output};
     std::string bytes = ReadFile(source);
-    job.inputs.Add(kFormatVersion).Add(source.filename().string()).Add(bytes);
+    job.inputs.Add(kDrawingVersion).Add(source.filename().string()).Add(bytes);
     job.make = [source, bytes = std::move(bytes)] {
         const std::string name = source.stem().string();
         return PackCutouts(source.extension() == ".png" ? std::vector{DrawPng(bytes, name)} : DrawSvg(bytes, name));
@@ -32,6 +33,7 @@ void WritePages(const Path& folder, const std::vector<Bitmap>& pages) {
 
 Job AtlasJob(const Path& sourceFolder, const Path& outputFolder, const std::vector<const Job*>& drawings) {
     Job job{.source = sourceFolder.string(), .output = outputFolder / "index.atlas"};
+    job.inputs.Add(kPackingVersion);
     for (const Job* drawing : drawings) job.inputs.Add(drawing->inputs.Text());
     job.make = [outputFolder, drawings] {
         std::vector<Cutout> cutouts;

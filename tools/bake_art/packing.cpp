@@ -14,7 +14,8 @@ namespace bake {
 namespace {
 
 constexpr int kPageSide = 2048;
-constexpr int kPadding = 1;  // copies of a sprite's edge, so that filtering never reaches a neighbour
+/// Copies of a sprite's edge, so that filtering does not reach a neighbour even on a page shrunk to a quarter.
+constexpr int kPadding = 4;
 
 /// A page's sprites; each rect's id is the index of its cutout.
 using Layout = std::vector<stbrp_rect>;

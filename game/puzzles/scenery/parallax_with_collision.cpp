@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/framework/tags.h"
+#include "game/core/save/save_manager.h"
 
 REGISTER_COMPONENT(ParallaxWithCollision);
 
@@ -57,7 +58,11 @@ void ParallaxWithCollision::Awake() {
     }
 }
 
-void ParallaxWithCollision::OnEnable() {}
+void ParallaxWithCollision::OnEnable() {
+    if (const Ref<SaveManager> saves = SaveManager::Instance()) {
+        saves->OnSetPlayerOnLoad.AddWhileEnabled(this, &ParallaxWithCollision::ActiveColission);
+    }
+}
 
 void ParallaxWithCollision::OnTriggerStay(Collider& other) {
     if (other.HasTag(tags::Player)) _onCollision = true;
