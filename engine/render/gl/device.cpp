@@ -1,5 +1,6 @@
 #include "engine/render/gl/device.h"
 
+#include "engine/assets/image_page.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl/shader_sources.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 /// Without a graphics processor a frame costs what it has pixels, so a larger window gets a stretched scene.
 constexpr int kMaxSoftwareRows = 720;
+/// By area. Up to here plain filtering misses hardly a texel, and so does not shimmer.
+constexpr float kMaxTexelsPerPixel = 5.0f;
 
 bool IsSoftwareRasteriser() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -110,7 +113,11 @@ void Device::DrawScene(const View& view, Surface& target) {
     target.DrawInto();
     Clear(view.background);
 
-    const Pass pass{.view = view, .worldToClip = view.worldToClip, .target = target.Name()};
+    const Pass pass{.view = view,
+                    .list = &view.scene,
+                    .worldToClip = view.worldToClip,
+                    .size = target.Size(),
+                    .target = target.Name()};
     DrawMasks(pass, target);
 
     const std::span<const DrawList::Batch> batches = view.scene.Batches();
@@ -135,6 +142,7 @@ void Device::DrawMasks(Pass pass, Surface& target) {
     if (std::all_of(batches.begin(), batches.end(), ignoresMasks)) return;
 
     target.ClearStencil();
+    pass.list = &pass.view.masks;
     pass.writesMasks = true;
     _geometry.Upload(pass.view.masks);
     glColorMask(false, false, false, false);
@@ -169,7 +177,8 @@ void Device::DrawPost(const PostEffects& post, Surface& source, bool samePixels)
 void Device::DrawOverlay(const View& view, const DrawList& overlay, glm::ivec2 origin, glm::ivec2 size) {
     _geometry.Upload(overlay);
     const Affine pixelsToClip = Affine::From(Vec2(-1.0f), 0.0f, 2.0f / Vec2(size));
-    DrawBatches(overlay.Batches(), {.view = view, .worldToClip = pixelsToClip, .origin = origin});
+    DrawBatches(overlay.Batches(),
+                {.view = view, .list = &overlay, .worldToClip = pixelsToClip, .size = size, .origin = origin});
 }
 
 void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& pass) {
@@ -202,8 +211,10 @@ bool Device::SetUniforms(const Program& program, const Material& material, const
             GLuint texture = _lightMap.TextureName();
             if (uniform.name == _copyName) {
                 texture = _copy.Name();
+            } else if (uniform.name == "uTexture") {
+                texture = _textures.Prepare(batch.texture, IsShrunk(batch, pass));
             } else if (uniform.name != "uLightMap") {
-                texture = _textures.Prepare(uniform.name == "uTexture" ? batch.texture : entry.texture);
+                texture = _textures.Prepare(entry.texture);
             }
             if (texture == 0 || texture == pass.target) return false;
             glBindTexture(GL_TEXTURE_2D, texture);
@@ -221,6 +232,24 @@ bool Device::SetUniforms(const Program& program, const Material& material, const
     program.Set("uView", Vec4(view.bounds.Center(), view.bounds.Extents()));
     program.Set("uTime", view.time);
     return true;
+}
+
+bool Device::IsShrunk(const DrawList::Batch& batch, const Pass& pass) {
+    const ImagePage* page = batch.texture.page;
+    if (!page) return false;
+    const float pixelsPerArea = std::abs(Cross(pass.worldToClip.x, pass.worldToClip.y)) * pass.size.x * pass.size.y / 4;
+    const float limit = kMaxTexelsPerPixel * pixelsPerArea / static_cast<float>(page->width * page->height);
+
+    const std::span<const Vertex> vertices = pass.list->Vertices();
+    const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const Vertex& a = vertices[indices[i]];
+        const Vertex& b = vertices[indices[i + 1]];
+        const Vertex& c = vertices[indices[i + 2]];
+        const float area = std::abs(Cross(b.position - a.position, c.position - a.position));
+        if (area > 0.0f && std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) > area * limit) return true;
+    }
+    return false;
 }
 
 const Program& Device::ProgramFor(const Material& material) {

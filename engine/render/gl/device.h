@@ -27,7 +27,9 @@ private:
     /// What a list is drawn with, besides its own batches.
     struct Pass {
         const View& view;
+        const DrawList* list = nullptr;
         Affine worldToClip;
+        glm::ivec2 size{1};
         /// The corner of the picture in the framebuffer, for clipping.
         glm::ivec2 origin{0};
         /// Batches that show it are left out, since a picture cannot be read while it is drawn.
@@ -44,6 +46,7 @@ private:
     void DrawOverlay(const View& view, const DrawList& overlay, glm::ivec2 origin, glm::ivec2 size);
     void DrawBatches(std::span<const DrawList::Batch> batches, const Pass& pass);
     bool SetUniforms(const Program& program, const Material& material, const DrawList::Batch& batch, const Pass& pass);
+    static bool IsShrunk(const DrawList::Batch& batch, const Pass& pass);
     const Program& ProgramFor(const Material& material);
 
     TextureCache _textures;

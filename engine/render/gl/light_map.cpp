@@ -5,7 +5,7 @@
 namespace gl {
 namespace {
 
-constexpr int kMaxRows = 240;
+constexpr int kMaxRows = 216;
 constexpr size_t kMaxSurfaces = 4;
 /// Texels to spare, for snapping the map to the world and for filtering at its edges.
 constexpr int kMargin = 2;

@@ -47,7 +47,8 @@ out vec4 oColor;
 
 vec3 emission = vec3(0.0);
 
-vec4 Albedo() { return texture(uTexture, vUv) * vColor; }
+// The bias keeps shrunk sprites crisp.
+vec4 Albedo() { return texture(uTexture, vUv, -0.75) * vColor; }
 vec3 Light() { return texture(uLightMap, vLightUv).rgb * 2.0; }
 vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 float Luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }

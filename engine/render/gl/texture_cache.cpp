@@ -5,7 +5,9 @@
 namespace gl {
 namespace {
 
-constexpr int kMaxIdleFrames = 60 * 60;
+constexpr int kMaxIdleFrames = 60 * 30;
+/// Smaller ones would mix a sprite with its neighbours on the page.
+constexpr int kLastMipmap = 2;
 
 TextureCache* current = nullptr;
 
@@ -24,8 +26,8 @@ void TextureCache::Forget(const Texture& texture) {
     if (current) current->_textures.erase(&texture);
 }
 
-GLuint TextureCache::Prepare(TextureRef texture) {
-    if (texture.page) return PreparePage(*texture.page);
+GLuint TextureCache::Prepare(TextureRef texture, bool shrunk) {
+    if (texture.page) return PreparePage(*texture.page, shrunk);
     return texture.texture ? SurfaceOf(*texture.texture).Name() : _white.Name();
 }
 
@@ -46,21 +48,28 @@ Surface& TextureCache::SurfaceOf(const Texture& texture) {
     return surface;
 }
 
-GLuint TextureCache::PreparePage(const ImagePage& source) {
+GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
     Page& page = _pages[source.index];
     page.idleFrames = 0;
-    if (page.source) return page.surface.Name();
+    if (!page.source) Load(page, source);
+    if (page.surface.Name() == 0) return 0;
 
+    glBindTexture(GL_TEXTURE_2D, page.surface.Name());
+    if (shrunk && !std::exchange(page.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    return page.surface.Name();
+}
+
+void TextureCache::Load(Page& page, const ImagePage& source) {
     page.source = &source;
     const std::optional<Bitmap> bitmap = source.AcquirePixels();
-    if (!bitmap) return 0;
+    if (!bitmap) return;
     page.surface.Allocate({bitmap->width, bitmap->height});
     page.surface.Upload(0, bitmap->height, &bitmap->texels[0].r);
-    if (source.repeats) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    }
-    return page.surface.Name();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmap);
+    if (!source.repeats) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 void TextureCache::Age() {

@@ -17,8 +17,9 @@ public:
     static void Forget(const Texture& texture);
 
     /// Brings the copy up to date and gives its name, or 0 for a page that cannot be read. It may change what is bound
-    /// to the active texture unit.
-    GLuint Prepare(TextureRef texture);
+    /// to the active texture unit. A page that is `shrunk` is filtered through mipmaps, which cost too much to use
+    /// always.
+    GLuint Prepare(TextureRef texture, bool shrunk = false);
     Surface& SurfaceOf(const Texture& texture);
 
     /// Counts a frame, and lets go of the pages that have not been drawn for a long while.
@@ -28,10 +29,12 @@ private:
     struct Page {
         const ImagePage* source = nullptr;
         Surface surface;
+        bool hasMipmaps = false;
         int idleFrames = 0;
     };
 
-    GLuint PreparePage(const ImagePage& page);
+    GLuint PreparePage(const ImagePage& source, bool shrunk);
+    static void Load(Page& page, const ImagePage& source);
 
     std::map<int, Page> _pages;
     std::map<const Texture*, Surface> _textures;

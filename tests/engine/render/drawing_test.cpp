@@ -44,6 +44,21 @@ TEST(Drawing, DrawsBakedArt) {
     EXPECT_THAT(stage.At(stage.Get<Renderer>("Glow").Bounds().max.x * 0.98f, 0), Shows(kBlack));
 }
 
+TEST(Drawing, ShrunkArtIsSmoothed) {
+    Stage stage(R"({"name": "Fern", "components": {"SpriteRenderer": {"sprite": "heart/fern"}}})");
+    const auto roughness = [] {
+        const Picture picture = RenderSystem::Get().Capture({320, 180});
+        float sum = 0.0f;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 1; x < picture.width; ++x) sum += std::abs(picture.At(x, y).r - picture.At(x - 1, y).r);
+        }
+        return sum;
+    };
+    const float filtered = roughness();
+    stage.Get<Renderer>("Fern").material = Shading("vec4 Shade() { return textureLod(uTexture, vUv, 0.0); }");
+    EXPECT_LT(filtered, roughness() * 0.85f);
+}
+
 TEST(Drawing, SlicedKeepsItsBorderAndTiledRepeatsTheMiddle) {
     Sprite framed = Stage::Square();
     framed.border = {0.25f, 0.25f, 0.25f, 0.25f};
