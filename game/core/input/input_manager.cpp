@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_action.h"
 #include "game/core/framework/level_editor.h"
+#include "game/core/input/action_bind_controller.h"
 #include "game/core/input/persistence_manager.h"
 
 REGISTER_COMPONENT(InputManager);
@@ -51,6 +52,15 @@ void InputManager::Describe(Schema<InputManager>& schema) {
 
 void InputManager::OnLoaded() {
     if (inputConfiguration) inputConfiguration->Validate();
+}
+
+void InputManager::Awake() { m_ActionBindController = Object().GetInChildren<ActionBindController>(); }
+
+ActionBindController* InputManager::GetActionBindController() const {
+    if (!m_ActionBindController) {
+        Log::Error("Adiciona o componente ActionBindController como filho do InputManager por gentileza");
+    }
+    return m_ActionBindController.Get();
 }
 
 void InputManager::Start() { InitializeInputMap(); }

@@ -4,6 +4,8 @@
 #include "game/core/input/input_configuration_so.h"
 #include "game/core/input/input_event_names.h"
 
+class ActionBindController;
+
 /// The scene's input hub: builds the actions from the asset and the player's bindings, hands them out by name, and
 /// ticks those that the run mode allows, on real time. It starts before other components, so they may look actions up
 /// in their own Start, or in a handler of `onInitializedMaps` added in OnEnable.
@@ -21,6 +23,9 @@ public:
 
     /// The device whose control last started an action.
     const InputDevice* currentDevice() const { return _currentDevice; }
+
+    /// The register of rebinding rows, on this object or below it. Its absence is a logged error.
+    ActionBindController* GetActionBindController() const;
 
     void InitializeInputMap();
     void EnableInputs();
@@ -42,6 +47,7 @@ public:
 
 private:
     void OnLoaded() override;
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -50,6 +56,7 @@ private:
 
     Asset<InputConfigurationSO> inputConfiguration;
 
+    Ref<ActionBindController> m_ActionBindController;
     InputConfigurationSO _liveConfiguration;
     ActionTable<ButtonAction> _buttonActions;
     ActionTable<ButtonAction> _uiActions;

@@ -1,0 +1,11 @@
+#include "game/narrative/languages_data.h"
+
+void Talewire::AlternateLanguageNarrativeDirector::Describe(Schema<AlternateLanguageNarrativeDirector>& schema) {
+    schema.Field("Language", &AlternateLanguageNarrativeDirector::Language).Required();
+    schema.Field("Ink", &AlternateLanguageNarrativeDirector::Ink);
+    schema.Field("SystemLanguage", &AlternateLanguageNarrativeDirector::SystemLanguage).Required();
+}
+
+void LanguagesData::Describe(Schema<LanguagesData>& schema) {
+    schema.Field("Languages", &LanguagesData::Languages).Required();
+}

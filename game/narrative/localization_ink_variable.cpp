@@ -1,0 +1,35 @@
+#include "game/narrative/localization_ink_variable.h"
+
+#include "engine/flowchart/flow_variable.h"
+
+REGISTER_COMPONENT(LocalizationInkVariable);
+
+void LocalizationInkVariable::Describe(Schema<LocalizationInkVariable>& schema) {
+    schema.Field("m_Key", &LocalizationInkVariable::m_Key);
+    schema.Field("m_Text", &LocalizationInkVariable::m_Text).Required();
+    schema.Field("_removeBr", &LocalizationInkVariable::_removeBr);
+    schema.Field("_updateTextOnLanguageChange", &LocalizationInkVariable::_updateTextOnLanguageChange);
+    schema.Operation("ChangeText", &LocalizationInkVariable::ChangeText);
+    schema.Operation("ChangeKey", &LocalizationInkVariable::ChangeKey);
+    schema.Operation("ClearKey", &LocalizationInkVariable::ClearKey);
+}
+
+void LocalizationInkVariable::ChangeKey(std::string key) {
+    m_Key = std::move(key);
+    ChangeText();
+}
+
+void LocalizationInkVariable::ChangeText() {
+    if (m_Key.empty()) return;
+    if (m_Key == "vSwitchAccount") {
+        m_Text->text = "切换账号";
+        return;
+    }
+    const std::string* stored = GlobalVariables::Get().FindAs<std::string>(m_Key);
+    std::string word = stored ? *stored : std::string();
+    constexpr std::string_view kBreak = "<br>";
+    for (size_t at = word.find(kBreak); _removeBr && at != word.npos; at = word.find(kBreak, at)) {
+        word.replace(at, kBreak.size(), " ");
+    }
+    m_Text->text = std::move(word);
+}
