@@ -30,8 +30,10 @@ void OpenSceneFile(Playthrough& playthrough, const std::string& path) {
 }
 
 void OpenAtFlag(Playthrough& playthrough, int flag) {
-    SaveStore().Set("LastSavePoint", flag);
-    SaveStore().Set("FarSavePoint", std::max(flag, SaveStore().Get("FarSavePoint", 0)));
+    // Straight into the nameless account's keys, which the scene's mirror hands to the save as it wakes.
+    Preferences().Set("_LoginTimes", 1);
+    Preferences().Set("_CurrentLevel", flag);
+    Preferences().Set("_UnlockedLevel", std::max(flag, Preferences().Get("_UnlockedLevel", 0)));
     OpenScene(playthrough, "Game");
 
     const auto canMove = [] {

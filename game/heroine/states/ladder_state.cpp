@@ -67,7 +67,7 @@ void LadderState::Update() {
 bool LadderState::HasReachedFloor(const Collider& floor) const {
     const PlayerController& player = *_controller;
     const Vec2 knee{player.Position().x, player.Bounds().min.y + 0.05f};
-    return !floor.Contains(knee) && !player.IsInputMovingUp(0.0f);
+    return !floor.Contains(knee) && player.IsInputMovingDown(0.0f);
 }
 
 void LadderState::ClimbOrLean() {
