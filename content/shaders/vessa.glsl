@@ -9,7 +9,7 @@ vec4 Shade() {
 
     float glow = min(_DeadBloom / 1.5, 1.0);
     vec3 ember = vec3(1.0, 0.16, 0.05) * _DarururDead * (0.55 + 0.45 * Noise(vWorld * 30.0 - vec2(0.0, uTime * 6.0)));
-    emission = color.rgb * 0.42 + (vec3(1.0, 0.86, 0.58) * glow + ember) * color.a;
-    color.rgb *= 0.7 * (1.0 - 0.7 * _DarururDead);
+    emission = color.rgb * 0.4 + (vec3(1.0, 0.86, 0.58) * glow + ember) * color.a;
+    color.rgb *= 0.45 * (1.0 - 0.7 * _DarururDead);
     return color;
 }

@@ -28,8 +28,12 @@ private:
     Value Sum() {
         Value left = Product();
         while (const char sign = TakeOneOf("+-")) {
-            const double right = Product().AsNumber();
-            left = left.AsNumber() + (sign == '+' ? right : -right);
+            const Value right = Product();
+            if (sign == '+' && left.IsList()) {
+                for (const Value& item : right.AsList()) left.EditList().push_back(item);
+            } else {
+                left = left.AsNumber() + (sign == '+' ? right.AsNumber() : -right.AsNumber());
+            }
         }
         return left;
     }

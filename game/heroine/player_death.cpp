@@ -1,4 +1,3 @@
-#include "engine/render/camera_brain.h"
 #include "engine/render/virtual_camera.h"
 #include "game/core/achievements/achievement_manager.h"
 #include "game/core/audio/play_audio_emitter.h"
@@ -15,7 +14,6 @@ using DeathCheckKeys = SaveManager::SaveKeys::DeathCheckKeys;
 
 namespace {
 
-constexpr float kDeathBlendTime = 1.0f;
 constexpr float kKnockBackSpeed = 2.0f;
 constexpr float kKnockBackTime = 0.6f;
 constexpr float kShelterRadius = 0.1f;
@@ -55,11 +53,7 @@ void PlayerController::Dead() {
     animator->vessaDeathBehavior->Death();
     _isDead = true;
 
-    LevelEditor& director = *LevelEditor::instance;
-    director.LockCamera();
-    director.mainCamBrain->RetimeBlend(kDeathBlendTime);
-    director.mainCamBrain->defaultBlendTime = kDeathBlendTime;
-
+    LevelEditor::instance->LockCamera();
     SetInputsEnabled(false);
     // After an absorption her object is off, and DeadFadeInComplete does the reload.
     if (Object().IsActive()) StartRoutine(DeathWait());

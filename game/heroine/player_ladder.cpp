@@ -107,6 +107,8 @@ Routine PlayerController::BlockGrabLadderCoroutine() {
 }
 
 void PlayerController::StartExitLadderDown() {
+    // A zone at a ladder's foot calls this too, for whoever passes through it.
+    if (!onLadder || ladderGrabBlocked) return;
     Request(LADDER_DOWN_OUT);
     GoTo<GroundMoveState>();
 }

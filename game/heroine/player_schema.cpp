@@ -107,6 +107,7 @@ void PlayerController::Describe(Schema<PlayerController>& schema) {
     schema.Field("m_HorizontalInputThreshold", &Self::m_HorizontalInputThreshold);
     schema.Field("m_HorizontalInputTilt", &Self::m_HorizontalInputTilt);
     schema.Field("_ladderClimbOutTime", &Self::_ladderClimbOutTime);
+    schema.Operation("StartExitLadderDown", &Self::StartExitLadderDown);
 
     // Ropes.
 

@@ -22,6 +22,7 @@ namespace {
 /// Before all other game code, the input manager included.
 constexpr int kDirectorOrder = -200;
 constexpr int kLockedCameraPriority = 200;
+constexpr float kLockBlendTime = 1.0f;
 constexpr float kSlowTimeRamp = 1.0f;
 
 }  // namespace
@@ -143,6 +144,10 @@ void LevelEditor::FadeInScreen(float duration) { FadeController::Instance()->Fad
 
 void LevelEditor::FadeOutScreen(float duration) { FadeController::Instance()->FadeOut(duration); }
 
-void LevelEditor::LockCamera() { camAblandPriority = portalVirtualCam->priority = kLockedCameraPriority; }
+void LevelEditor::LockCamera() {
+    camAblandPriority = portalVirtualCam->priority = kLockedCameraPriority;
+    mainCamBrain->RetimeBlend(kLockBlendTime);
+    mainCamBrain->defaultBlendTime = kLockBlendTime;
+}
 
 void LevelEditor::ReleaseCamera() { camAblandPriority = portalVirtualCam->priority = -1; }

@@ -46,7 +46,7 @@ public:
     void FadeInScreen(float duration);
     void FadeOutScreen(float duration);
 
-    /// Cuts to the portal camera and keeps the camera zones from taking the view, until ReleaseCamera.
+    /// Blends to the portal camera and keeps the camera zones from taking the view, until ReleaseCamera.
     void LockCamera();
     void ReleaseCamera();
 

@@ -40,6 +40,7 @@ public:
     void UnloadRooms(const std::vector<Ref<Room>>& rooms);
     void ClearBufferedSprites(const std::string& roomName);
     void Complete();
+    bool IsLoadingAssets() const { return m_IsLoadingAssets; }
 
     void ShowSpriteList() const;
     void ShowBufferedSprite() const;
