@@ -142,8 +142,6 @@ void VessaAnimationController::SetStateImmediately(StateAnimation state) {
     const VessaAnimationSet* row = GetAnimationSet(state);
     if (!row || (currentState == AGGRO_DEAD && state != IDLE)) return;
     StopWaitAnimation();
-    // A climb ends with this call, and puts her where it carried her only in the next frame.
-    skeletonAnimation->HoldDisplacedPose();
     Begin(state, row->animation, row->isLoop, row->waitToFinalize, row->speed);
 }
 
