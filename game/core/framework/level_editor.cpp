@@ -6,6 +6,7 @@
 #include "engine/render/shader_values.h"
 #include "engine/render/virtual_camera.h"
 #include "game/core/fade/fade_controller.h"
+#include "game/core/flow/gui_manager.h"
 #include "game/core/flow/loading.h"
 #include "game/core/input/input_manager.h"
 #include "game/core/save/save_manager.h"
@@ -31,6 +32,7 @@ void LevelEditor::Describe(Schema<LevelEditor>& schema) {
     schema.ExecutionOrder(kDirectorOrder);
     schema.Field("player", &LevelEditor::player).Required();
     schema.Field("inputManager", &LevelEditor::inputManager).Required();
+    schema.Field("guiManager", &LevelEditor::guiManager);
     schema.Field("mainCam", &LevelEditor::mainCam).Required();
     schema.Field("mainCamBrain", &LevelEditor::mainCamBrain).Required();
     schema.Field("virtualCam", &LevelEditor::virtualCam).Required();
@@ -102,7 +104,12 @@ void LevelEditor::ChangePlayMode(RuntimeMode mode) {
     if (mode == RuntimeMode::PLAY_MODE && !_blockPlayer) player->SetInputsEnabled(true);
 }
 
-void LevelEditor::TogglePause() { ChangePlayMode(IsPlaying() ? RuntimeMode::PAUSE_MODE : RuntimeMode::PLAY_MODE); }
+void LevelEditor::TogglePause() {
+    const bool pausing = currentRuntimeMode == RuntimeMode::PLAY_MODE;
+    if (!pausing && !guiManager->inMainPause) return;
+    ChangePlayMode(pausing ? RuntimeMode::PAUSE_MODE : RuntimeMode::PLAY_MODE);
+    guiManager->OpenPause(pausing);
+}
 
 void LevelEditor::GoToMenu() { Loading::Instance()->LoadScene("Menu", true); }
 

@@ -73,7 +73,7 @@ TEST(Canvas, SortsByOrderAndMultipliesGroups) {
 TEST(Canvas, StacksOnlyTheActiveChildren) {
     TestScene scene(OnCanvas(R"(
         {"name": "List", "components": {"RectTransform": {}, "StackLayout": {"spacing": 10, "fitPadding": 5}},
-         "children": [{"name": "Item${index}", "each": 3, "active": "=!!(index - 1)",
+         "children": [{"name": "Item${index}", "each": [true, false, true], "active": "=item",
                        "components": {"RectTransform": {"size": [100, "=40 + 10 * index"]}}}]})"));
     scene.RunFrames();
     EXPECT_EQ(scene.Get<RectTransform>("List").size.y, 120);
