@@ -67,6 +67,8 @@ const std::string& TypedText() {
 
 void SetVirtualPad(std::string_view path, float value) { QueueControl(path, value, kVirtualPad); }
 
+void PlugVirtualPad() { Devices().Queue(device_event::PadAdded{kVirtualPad}); }
+
 void UnplugVirtualPad() { Devices().Queue(device_event::PadRemoved{kVirtualPad}); }
 
 void Simulate(DeviceEvent event) { Devices().Queue(std::move(event)); }

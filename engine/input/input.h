@@ -43,6 +43,7 @@ const std::string& TypedText();
 /// For on-screen controls: moves a control of the virtual pad ("<Gamepad>/buttonSouth", "<Gamepad>/leftStick/x") from
 /// the next frame on. The first use plugs that pad in.
 void SetVirtualPad(std::string_view path, float value);
+void PlugVirtualPad();
 void UnplugVirtualPad();
 inline constexpr int kVirtualPad = -1;
 

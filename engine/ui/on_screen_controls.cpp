@@ -51,4 +51,9 @@ void OnScreenControls::Describe(Schema<OnScreenControls>& schema) {
     schema.Field("controls", &OnScreenControls::controls).Required();
 }
 
-void OnScreenControls::Update() { controls->SetActive(InterfaceSystem::Get().IsPlayedByTouch()); }
+void OnScreenControls::Update() {
+    const bool wanted = InterfaceSystem::Get().IsPlayedByTouch();
+    // From now on the prompts name the pad's controls.
+    if (wanted && !controls->IsActiveSelf()) Input::PlugVirtualPad();
+    controls->SetActive(wanted);
+}
