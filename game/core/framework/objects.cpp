@@ -6,6 +6,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/camera/change_camera_vision.h"
+#include "game/camera/shake_cam.h"
 #include "game/heroine/change_speed_collisor.h"
 #include "game/heroine/ladder.h"
 
@@ -48,9 +50,11 @@ void Objects::Describe(Schema<Objects>& schema) {
     schema.Field("changeSpeed", &Objects::changeSpeed);
     schema.Field("ladder", &Objects::ladder);
     schema.Field("shadowCaster", &Objects::shadowCaster);
+    schema.Field("shakeCam", &Objects::shakeCam);
     schema.Field("targetCam", &Objects::targetCam);
     schema.Field("textLabel", &Objects::textLabel);
     schema.Field("textRectTranform", &Objects::textRectTranform);
+    schema.Field("virtualCamera", &Objects::virtualCamera);
 
     schema.Operation("SetInitialVariables", &Objects::SetInitialVariables);
     schema.Operation("ResetObject", &Objects::ResetObject);
@@ -78,7 +82,10 @@ void Objects::ResetObject() {
 
 void Objects::SetPosition(Vec3 position) { Object().SetPosition3(position); }
 
-void Objects::SeRotation(float, float, float z) { Object().SetRotation(z); }
+void Objects::SeRotation(float, float, float z) {
+    Object().SetRotation(z);
+    if (objectType == CHANGE_CAMERA) virtualCamera->AlignCamera();
+}
 
 void Objects::SetColliderEdgeScale(float edge) { BoxOf(*this).SetEdgeRadius(edge); }
 
