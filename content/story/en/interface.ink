@@ -8,6 +8,7 @@ VAR vSettings = "Settings"
 VAR vQuit = "Quit"
 VAR vConfirm = "Confirm"
 VAR vBack = "Back"
+VAR vLiveView = "Through the spyglass"
 VAR vChooseFlag = "Climb Again from a Flag"
 
 // Questions

@@ -8,6 +8,7 @@ VAR vSettings = "设置"
 VAR vQuit = "退出游戏"
 VAR vConfirm = "确认"
 VAR vBack = "返回"
+VAR vLiveView = "望远镜中的此刻"
 VAR vChooseFlag = "从一面旗帜重新出发"
 
 // Questions
