@@ -25,26 +25,27 @@ void UIAudioState::Data::Describe(Schema<Data>& schema) {
     schema.Field("HighlightColor", &Data::HighlightColor);
 }
 
-void UIAudioState::Channel::Set(float volume) const {
-    slider->SetValue(volume);
-    control.SetVolume(slider->GetValue());
-}
-
 UIAudioState::UIAudioState(Data data, StateMachine& machine)
     : UIState(machine),
       m_Data(std::move(data)),
       _channels{{
-          {m_Data.MasterVolume, VolumeControl("vca:/Master"), SaveKeys::kMasterVolume, SaveManager::kDefaultMasterVolume},
-          {m_Data.MusicVolume, VolumeControl("vca:/Music"), SaveKeys::kMusicVolume},
-          {m_Data.SFXVolume, VolumeControl("vca:/SFX"), SaveKeys::kSFXVolume},
-          {m_Data.AmbienceVolume, VolumeControl("vca:/Ambience"), SaveKeys::kAmbienceVolume},
-          {m_Data.UIVolume, VolumeControl("vca:/UI"), SaveKeys::kUIVolume},
+          {m_Data.MasterVolume, &UIAudioState::OnMasterVolumeChange, SaveKeys::kMasterVolume,
+           SaveManager::kDefaultMasterVolume},
+          {m_Data.MusicVolume, &UIAudioState::OnMusicVolumeChange, SaveKeys::kMusicVolume},
+          {m_Data.SFXVolume, &UIAudioState::OnSFXVolumeChange, SaveKeys::kSFXVolume},
+          {m_Data.AmbienceVolume, &UIAudioState::OnAmbienceVolumeChange, SaveKeys::kAmbienceVolume},
+          {m_Data.UIVolume, &UIAudioState::OnUIVolumeChange, SaveKeys::kUIVolume},
       }} {
     LoadData();
 }
 
 void UIAudioState::LoadData() {
-    for (const Channel& channel : _channels) channel.Set(SaveStore().Get(channel.key, channel.defaultVolume));
+    for (const Channel& channel : _channels) SetVolume(channel, SaveStore().Get(channel.key, channel.defaultVolume));
+}
+
+void UIAudioState::SetVolume(const Channel& channel, float volume) {
+    channel.slider->SetValue(volume);
+    (this->*channel.onChange)(channel.slider->GetValue());
 }
 
 void UIAudioState::OnEnter() {
@@ -55,7 +56,7 @@ void UIAudioState::OnEnter() {
     OnClick(m_Data.RestoreButton, &UIAudioState::OnRestoreButton);
     OnClick(m_Data.BackButton, &UIAudioState::OnBackButton, PauseAudioController::OnBack);
     for (const Channel& channel : _channels) {
-        channel.slider->onValueChanged.AddWhileEnabled(this, [&channel](float volume) { channel.control.SetVolume(volume); });
+        channel.slider->onValueChanged.AddWhileEnabled(this, channel.onChange);
     }
     SelectEntry(0);
 }
@@ -85,7 +86,7 @@ void UIAudioState::SetNormalColorToTexts() {
 }
 
 void UIAudioState::OnRestoreButton() {
-    for (const Channel& channel : _channels) channel.Set(channel.defaultVolume);
+    for (const Channel& channel : _channels) SetVolume(channel, channel.defaultVolume);
 }
 
 void UIAudioState::BackAndSave() {

@@ -35,10 +35,8 @@ public:
 
 private:
     struct Channel {
-        void Set(float volume) const;
-
         Ref<Slider> slider;
-        VolumeControl control;
+        void (UIAudioState::*onChange)(float);
         std::string_view key;
         float defaultVolume = 1.0f;
     };
@@ -49,11 +47,22 @@ private:
     void OnSelectHandler() override;
 
     void LoadData();
+    void SetVolume(const Channel& channel, float volume);
+    void OnMasterVolumeChange(float value) { m_MasterVCA.SetVolume(value); }
+    void OnMusicVolumeChange(float value) { m_MusicVCA.SetVolume(value); }
+    void OnSFXVolumeChange(float value) { m_SoundFXVCA.SetVolume(value); }
+    void OnAmbienceVolumeChange(float value) { m_AmbienceVCA.SetVolume(value); }
+    void OnUIVolumeChange(float value) { m_InterfaceVCA.SetVolume(value); }
     void SetNormalColorToTexts();
     void OnRestoreButton();
     void OnBackButton() { BackAndSave(); }
     void BackAndSave();
 
     Data m_Data;
+    VolumeControl m_MasterVCA{"vca:/Master"};
+    VolumeControl m_MusicVCA{"vca:/Music"};
+    VolumeControl m_SoundFXVCA{"vca:/SFX"};
+    VolumeControl m_AmbienceVCA{"vca:/Ambience"};
+    VolumeControl m_InterfaceVCA{"vca:/UI"};
     std::array<Channel, 5> _channels;
 };
