@@ -8,6 +8,7 @@
 #include "game/heroine/player_audio_controller.h"
 #include "game/heroine/states/ground_move_state.h"
 #include "game/heroine/vessa_animation_controller.h"
+#include "game/puzzles/spirits/spirits_manager.h"
 
 using enum StateAnimation;
 
@@ -38,6 +39,7 @@ void PlayerController::Start() {
 
 void PlayerController::Update() {
     if (!LevelEditor::IsPlaying()) return;
+    UpdatePossibleSpiritObjects();
     UpdateStates();
     UpdateCoyoteTime();
     CheckInputBuffer();
@@ -100,6 +102,7 @@ void PlayerController::PlayerReset() {
     Object().SetParent(nullptr);
     Object().SetRotation(0.0f);
     Object().SetLocalScale3(_scale);
+    spiritManager->RemoveAllSpirits();
 
     ladder = nullptr;
     rope = nullptr;
@@ -143,12 +146,18 @@ void PlayerController::BindInputs() {
     _verticalAxis = input.GetAxisAction(AxisEventNames::VERTICAL);
 
     if (jumpAction) jumpAction->Bind(this, &PlayerController::OnJumpInput);
+    if (_putAbsorbSpiritsAction) _putAbsorbSpiritsAction->Bind(this, &PlayerController::OnSpirit_Put_Absorb);
+    if (_rotateSpiritsRightAction)
+        _rotateSpiritsRightAction->Bind(spiritManager.Get(), &SpiritsManager::ChangeSelected);
     if (_verticalAxis) _verticalAxis->Bind(this, &PlayerController::OnInputVertical);
     if (_horizontalAxis) _horizontalAxis->Bind(this, &PlayerController::OnInputHorizontal);
 }
 
 void PlayerController::UnbindInputs() {
     if (jumpAction) jumpAction->Unbind(this, &PlayerController::OnJumpInput);
+    if (_putAbsorbSpiritsAction) _putAbsorbSpiritsAction->Unbind(this, &PlayerController::OnSpirit_Put_Absorb);
+    if (_rotateSpiritsRightAction)
+        _rotateSpiritsRightAction->Unbind(spiritManager.Get(), &SpiritsManager::ChangeSelected);
     if (_verticalAxis) _verticalAxis->Unbind(this, &PlayerController::OnInputVertical);
     if (_horizontalAxis) _horizontalAxis->Unbind(this, &PlayerController::OnInputHorizontal);
 }

@@ -262,6 +262,15 @@ public:
 
     // ---- Spirit containers (player_spirits.cpp)
 
+    /// A container tells her when she comes into its reach, and when she has left.
+    void AddSpiritObject(SpiritObject& container);
+    void RemoveSpiritObject(SpiritObject& container);
+    /// Chooses among them: the last that she faces, or else the nearest.
+    void UpdatePossibleSpiritObjects();
+    void SetCurrentSpiritObject(Ref<SpiritObject> container);
+    /// A tap puts her selected spirit in, and a hold takes one out.
+    void OnSpirit_Put_Absorb(const ButtonEventData& data);
+
     Ref<SpiritObject> onSpiritObject;
 
     // ---- Animation choice (player_animation.cpp)
@@ -406,6 +415,12 @@ private:
     // Pushing, levers and carrying.
 
     // Spirit containers.
+    void PutSpiritIn(SpiritObject& container);
+    void DrawSpiritOut(SpiritObject& container, float holdTime);
+
+    float _spiritPutMaxTime = 0.7f;
+    std::vector<Ref<SpiritObject>> _overlappingSpiritObjects;
+    bool _startedPutIn = false;
 
     // Animation choice.
     /// How long that animation plays before it counts as over.

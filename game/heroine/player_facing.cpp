@@ -4,6 +4,7 @@
 #include "game/heroine/change_speed_collisor.h"
 #include "game/heroine/player_controller.h"
 #include "game/heroine/vessa_animation_controller.h"
+#include "game/puzzles/spirits/spirits_manager.h"
 
 using enum StateAnimation;
 
@@ -31,6 +32,7 @@ void PlayerController::SetFlipX(bool left, bool flipSkeleton) {
     _flipX = left;
     if (!flipSkeleton) return;
     animator->SetFlipX(left);
+    spiritManager->SetFlipX(left);
 }
 
 void PlayerController::CheckFlipWithRBVelocity(float velocityX) {
@@ -50,6 +52,7 @@ void PlayerController::CheckFlip() {
     if (std::abs(_moveAxis.x) > kAtRest) FlipX(_moveAxis.x < 0.0f);
     if (useVessa) return;
     spriteRenderer->SetFlipX(_flipX);
+    spiritManager->SetFlipX(_flipX);
 }
 
 Vec2 PlayerController::bodyPosition() const {

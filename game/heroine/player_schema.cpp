@@ -4,6 +4,8 @@
 #include "game/heroine/change_speed_collisor.h"
 #include "game/heroine/player_controller.h"
 #include "game/heroine/vessa_animation_controller.h"
+#include "game/puzzles/containers/spirit_object.h"
+#include "game/puzzles/spirits/spirits_manager.h"
 
 REGISTER_COMPONENT(PlayerController);
 
@@ -114,6 +116,9 @@ void PlayerController::Describe(Schema<PlayerController>& schema) {
     // Pushing, levers and carrying.
 
     // Spirit containers.
+    schema.Field("spiritManager", &Self::spiritManager).Required();
+    schema.Field("_spiritPutMaxTime", &Self::_spiritPutMaxTime);
+    schema.Status("onSpiritObject", &Self::onSpiritObject);
 
     // Animation choice.
     schema.Operation("DoAnimationImmediatly", &Self::DoAnimationImmediatly);

@@ -10,6 +10,9 @@
 #include "game/camera/shake_cam.h"
 #include "game/heroine/change_speed_collisor.h"
 #include "game/heroine/ladder.h"
+#include "game/puzzles/activation/activated_object.h"
+#include "game/puzzles/containers/block_spirit.h"
+#include "game/puzzles/spirits/spirit.h"
 
 REGISTER_COMPONENT(Objects);
 
@@ -47,10 +50,13 @@ void Objects::Describe(Schema<Objects>& schema) {
     schema.Field("finalLightCreatureWay", &Objects::finalLightCreatureWay);
     schema.Field("waitPlayerLightCreature", &Objects::waitPlayerLightCreature);
 
+    schema.Field("activatedObject", &Objects::activatedObject);
     schema.Field("changeSpeed", &Objects::changeSpeed);
     schema.Field("ladder", &Objects::ladder);
     schema.Field("shadowCaster", &Objects::shadowCaster);
     schema.Field("shakeCam", &Objects::shakeCam);
+    schema.Field("spirit", &Objects::spirit);
+    schema.Field("spiritObject", &Objects::spiritObject);
     schema.Field("targetCam", &Objects::targetCam);
     schema.Field("textLabel", &Objects::textLabel);
     schema.Field("textRectTranform", &Objects::textRectTranform);
@@ -109,7 +115,7 @@ void Objects::Resize(Axis axis, float length, bool save) {
     }
 }
 
-void Objects::ResizeSliced(Axis axis, float length, [[maybe_unused]] bool save) {
+void Objects::ResizeSliced(Axis axis, float length, bool save) {
     Vec2 size = spriteRenderer->Size();
     size[axis] = length;
     spriteRenderer->SetSize(size);
@@ -117,6 +123,12 @@ void Objects::ResizeSliced(Axis axis, float length, [[maybe_unused]] bool save) 
 
     if (objectType == CHANGE_CAMERA) {
         if (SpriteRenderer* own = Get<SpriteRenderer>()) own->SetSize(size);
+    }
+    if (objectType == BLOCK_SPIRIT || objectType == KINETIC_WITH_RAIL) spiritObject->SetTriggerColliderSize(size);
+    if (BlockSpirit* block = SpiritBlock(); block && objectType == BLOCK_SPIRIT) {
+        if (axis == kY) block->SetPlayerAndSpiritSlotPositionY(length);
+        block->UpdateFinalPosition();
+        if (save) block->originalSize = size;
     }
 }
 
@@ -146,4 +158,6 @@ void Objects::SetWhole(bool whole) {
     coll2D->SetEnabled(whole);
 }
 
-bool Objects::isThisBig() const { return false; }
+BlockSpirit* Objects::SpiritBlock() const { return dynamic_cast<BlockSpirit*>(spiritObject.Get()); }
+
+bool Objects::isThisBig() const { return SpiritBlock() && SpiritBlock()->isThisBig; }

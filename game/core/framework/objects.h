@@ -4,6 +4,7 @@
 
 class ActivatedObject;
 class BigMinion;
+class BlockSpirit;
 class BrokenBehavior;
 class BuoyantBody;
 class ChangeCameraVision;
@@ -96,6 +97,8 @@ public:
 
     void Broken();
     void ResetBroken();
+    /// Its container if that is a spirit block, or nothing.
+    BlockSpirit* SpiritBlock() const;
     bool isThisBig() const;
 
     ObjectType objectType = ObjectType::PLAYER;
