@@ -19,11 +19,18 @@ bool IsSoftwareRasteriser() {
 
 void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 
-void SetBlend(const Material& material, bool opaque) {
-    // Only the plain shader is known to leave solid pixels solid.
-    const bool covers = opaque && material.blend == BlendMode::Alpha && material.shaderSource.empty();
-    SetEnabled(GL_BLEND, !covers);
-    switch (material.blend) {
+const Material& MaterialOf(const DrawList::Batch& batch) {
+    return batch.style.material ? *batch.style.material : Material::Unlit();
+}
+
+/// Nothing shows through it. Only the plain shader is known to leave solid pixels solid.
+bool Covers(const DrawList::Batch& batch) {
+    return batch.opaque && MaterialOf(batch).blend == BlendMode::Alpha && MaterialOf(batch).shaderSource.empty();
+}
+
+void SetBlend(const DrawList::Batch& batch) {
+    SetEnabled(GL_BLEND, !Covers(batch));
+    switch (MaterialOf(batch).blend) {
         case BlendMode::Alpha: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         case BlendMode::Additive: return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
         case BlendMode::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -88,7 +95,6 @@ void Device::DrawToWindow(const View& view, const DrawList& overlay) {
     glViewport(area.origin.x, area.origin.y, area.size.x, area.size.y);
     DrawPost(view.post, _screenScene, area.origin == glm::ivec2(0) && area.size == _screenScene.Size());
     DrawOverlay(view, overlay, area.origin, area.size);
-    _textures.Age();
 }
 
 Picture Device::DrawToPicture(const View& view, const DrawList& overlay, glm::ivec2 size) {
@@ -109,8 +115,9 @@ void Device::DrawFinished(const View& view, Surface& target, Surface& scratch) {
 }
 
 void Device::DrawScene(const View& view, Surface& target) {
+    _textures.Age(view.time);
     _lightMap.Draw(view, target.Size());
-    target.DrawInto();
+    target.ClearDepthAndStencil();
     Clear(view.background);
 
     const Pass pass{.view = view,
@@ -118,13 +125,12 @@ void Device::DrawScene(const View& view, Surface& target) {
                     .worldToClip = view.worldToClip,
                     .size = target.Size(),
                     .target = target.Name()};
-    DrawMasks(pass, target);
+    DrawMasks(pass);
 
-    const std::span<const DrawList::Batch> batches = view.scene.Batches();
     _geometry.Upload(view.scene);
     size_t drawn = 0;
     for (const View::Copy& copy : view.copies) {
-        DrawBatches(batches.subspan(drawn, copy.batch - drawn), pass);
+        DrawCoveringFirst(drawn, copy.batch, pass);
         drawn = copy.batch;
         _copy.Allocate(target.Size());
         _copy.DrawInto();
@@ -132,16 +138,15 @@ void Device::DrawScene(const View& view, Surface& target) {
         target.DrawInto();
         _copyName = copy.textureName;
     }
-    DrawBatches(batches.subspan(drawn), pass);
+    DrawCoveringFirst(drawn, view.scene.Batches().size(), pass);
     _copyName = {};
 }
 
-void Device::DrawMasks(Pass pass, Surface& target) {
+void Device::DrawMasks(Pass pass) {
     const std::span<const DrawList::Batch> batches = pass.view.scene.Batches();
     const auto ignoresMasks = [](auto& batch) { return batch.style.maskInteraction == MaskInteraction::None; };
     if (std::all_of(batches.begin(), batches.end(), ignoresMasks)) return;
 
-    target.ClearStencil();
     pass.list = &pass.view.masks;
     pass.writesMasks = true;
     _geometry.Upload(pass.view.masks);
@@ -182,17 +187,40 @@ void Device::DrawOverlay(const View& view, const DrawList& overlay, glm::ivec2 o
 }
 
 void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& pass) {
-    for (const DrawList::Batch& batch : batches) {
-        const Material& material = batch.style.material ? *batch.style.material : Material::Unlit();
-        const Program& program = ProgramFor(material);
-        if (!program.IsValid()) continue;
-        program.Use();
-        if (!SetUniforms(program, material, batch, pass)) continue;
-        SetBlend(material, batch.opaque);
-        SetStencil(batch.style, pass.writesMasks);
-        SetClip(batch.style.clip, pass.origin);
-        _geometry.Draw(batch.firstIndex, batch.indexCount);
-    }
+    for (const DrawList::Batch& batch : batches) DrawBatch(batch, pass);
+}
+
+// The picture is that of drawing in order. But what covers goes first, from the front, and leaves its place in the
+// order in the depth buffer, so that no pixel behind it is ever shaded.
+void Device::DrawCoveringFirst(size_t first, size_t end, const Pass& pass) {
+    const std::span<const DrawList::Batch> batches = pass.list->Batches();
+    const auto draw = [&](size_t index, bool covering) {
+        if (Covers(batches[index]) != covering) return;
+        const float depth = 1.0f - static_cast<float>(index + 1) / static_cast<float>(batches.size() + 1);
+        glDepthRangef(depth, depth);
+        DrawBatch(batches[index], pass);
+    };
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(true);
+    for (size_t index = end; index-- > first;) draw(index, true);
+    glDepthMask(false);
+    for (size_t index = first; index < end; ++index) draw(index, false);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
+    const Material& material = MaterialOf(batch);
+    const Program& program = ProgramFor(material);
+    if (!program.IsValid()) return;
+    program.Use();
+    if (!SetUniforms(program, material, batch, pass)) return;
+
+    SetBlend(batch);
+    SetStencil(batch.style, pass.writesMasks);
+    SetClip(batch.style.clip, pass.origin);
+    _geometry.Draw(batch.firstIndex, batch.indexCount);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -41,10 +41,12 @@ private:
 
     void DrawFinished(const View& view, Surface& target, Surface& scratch);
     void DrawScene(const View& view, Surface& target);
-    void DrawMasks(Pass pass, Surface& target);
+    void DrawMasks(Pass pass);
     void DrawPost(const PostEffects& post, Surface& source, bool samePixels);
     void DrawOverlay(const View& view, const DrawList& overlay, glm::ivec2 origin, glm::ivec2 size);
     void DrawBatches(std::span<const DrawList::Batch> batches, const Pass& pass);
+    void DrawCoveringFirst(size_t first, size_t end, const Pass& pass);
+    void DrawBatch(const DrawList::Batch& batch, const Pass& pass);
     bool SetUniforms(const Program& program, const Material& material, const DrawList::Batch& batch, const Pass& pass);
     static bool IsShrunk(const DrawList::Batch& batch, const Pass& pass);
     const Program& ProgramFor(const Material& material);

@@ -7,9 +7,9 @@ Surface::~Surface() { Release(); }
 void Surface::Release() {
     if (!_texture) return;
     glDeleteFramebuffers(1, &_framebuffer);
-    glDeleteRenderbuffers(1, &_stencil);
+    glDeleteRenderbuffers(1, &_depthAndStencil);
     glDeleteTextures(1, &_texture);
-    _framebuffer = _stencil = _texture = 0;
+    _framebuffer = _depthAndStencil = _texture = 0;
 }
 
 void Surface::Allocate(glm::ivec2 size, Texture::Format format) {
@@ -52,16 +52,17 @@ void Surface::DrawInto() {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void Surface::ClearStencil() {
+void Surface::ClearDepthAndStencil() {
     DrawInto();
-    if (!_stencil) {
-        glGenRenderbuffers(1, &_stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, _size.x, _size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil);
+    if (!_depthAndStencil) {
+        glGenRenderbuffers(1, &_depthAndStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, _depthAndStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _size.x, _size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthAndStencil);
     }
     glStencilMask(0xff);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    glDepthMask(true);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Surface::CopyTo(glm::ivec2 origin, glm::ivec2 size) {

@@ -26,8 +26,8 @@ public:
 
     /// Sends what is drawn next to the whole of this surface.
     void DrawInto();
-    /// As DrawInto, with a cleared stencil buffer.
-    void ClearStencil();
+    /// As DrawInto, with cleared depth and stencil buffers.
+    void ClearDepthAndStencil();
     /// Stretches the picture over that part of the framebuffer that is being drawn into.
     void CopyTo(glm::ivec2 origin, glm::ivec2 size);
     Picture Read();
@@ -40,7 +40,7 @@ private:
     Texture::Format _format = Texture::Format::Rgba;
     GLuint _texture = 0;
     GLuint _framebuffer = 0;
-    GLuint _stencil = 0;
+    GLuint _depthAndStencil = 0;
 };
 
 }  // namespace gl

@@ -5,7 +5,7 @@
 namespace gl {
 namespace {
 
-constexpr int kMaxIdleFrames = 60 * 30;
+constexpr float kMaxIdleSeconds = 20.0f;
 /// Smaller ones would mix a sprite with its neighbours on the page.
 constexpr int kLastMipmap = 2;
 
@@ -50,7 +50,7 @@ Surface& TextureCache::SurfaceOf(const Texture& texture) {
 
 GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
     Page& page = _pages[source.index];
-    page.idleFrames = 0;
+    page.lastDrawn = _now;
     if (!page.source) Load(page, source);
     if (page.surface.Name() == 0) return 0;
 
@@ -72,10 +72,11 @@ void TextureCache::Load(Page& page, const ImagePage& source) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
-void TextureCache::Age() {
+void TextureCache::Age(float now) {
+    _now = now;
     for (auto entry = _pages.begin(); entry != _pages.end();) {
         Page& page = entry->second;
-        if (++page.idleFrames <= kMaxIdleFrames) {
+        if (std::abs(now - page.lastDrawn) <= kMaxIdleSeconds) {
             ++entry;
             continue;
         }

@@ -22,15 +22,15 @@ public:
     GLuint Prepare(TextureRef texture, bool shrunk = false);
     Surface& SurfaceOf(const Texture& texture);
 
-    /// Counts a frame, and lets go of the pages that have not been drawn for a long while.
-    void Age();
+    /// Lets go of the pages that have not been drawn for a long while of the game's time.
+    void Age(float now);
 
 private:
     struct Page {
         const ImagePage* source = nullptr;
         Surface surface;
         bool hasMipmaps = false;
-        int idleFrames = 0;
+        float lastDrawn = 0.0f;
     };
 
     GLuint PreparePage(const ImagePage& source, bool shrunk);
@@ -39,6 +39,7 @@ private:
     std::map<int, Page> _pages;
     std::map<const Texture*, Surface> _textures;
     Surface _white;
+    float _now = 0.0f;
 };
 
 }  // namespace gl

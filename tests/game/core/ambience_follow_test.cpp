@@ -12,7 +12,7 @@ TEST(AmbienceFollowPlayerPosition, KeepsBesideHerUntilHerClampedPlaceLeavesTheBo
             "AmbienceFollowPlayerPosition": {"cc": ".", "objectToFollowPlayer": "Waves", "sfx_Ambience": "Waves",
                                              "_size": 2, "_sizeY": 100, "blockY": true}},
          "children": [{"name": "Waves", "components": {"SoundEmitter": {"event": "event:/water/lap"}}}]}])");
-    scene.RunUntil([] { return LevelEditor::instance->IsPlayerReady(); });
+    scene.RunUntil([] { return LevelEditor::instance->IsPlayerReady() && !LevelEditor::instance->GetBlockPlayer(); });
     const auto& waves = scene.Get<SoundEmitter>("Waves");
     EXPECT_FALSE(waves.IsPlaying());
 
