@@ -10,6 +10,7 @@
 #include "game/core/flow/loading.h"
 #include "game/core/input/input_manager.h"
 #include "game/core/save/save_manager.h"
+#include "game/creatures/zizare/light_creature.h"
 #include "game/heroine/darurur_attack_vessa_feedback.h"
 #include "game/heroine/player_controller.h"
 #include "game/heroine/vessa_animation_controller.h"
@@ -31,6 +32,7 @@ constexpr float kSlowTimeRamp = 1.0f;
 void LevelEditor::Describe(Schema<LevelEditor>& schema) {
     schema.ExecutionOrder(kDirectorOrder);
     schema.Field("player", &LevelEditor::player).Required();
+    schema.Field("lightCreature", &LevelEditor::lightCreature);
     schema.Field("inputManager", &LevelEditor::inputManager).Required();
     schema.Field("guiManager", &LevelEditor::guiManager);
     schema.Field("mainCam", &LevelEditor::mainCam).Required();

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/camera/change_camera_vision.h"
 #include "game/camera/shake_cam.h"
+#include "game/creatures/zizare/light_creature.h"
 #include "game/heroine/change_speed_collisor.h"
 #include "game/heroine/ladder.h"
 #include "game/puzzles/activation/activated_object.h"
@@ -53,6 +54,7 @@ void Objects::Describe(Schema<Objects>& schema) {
     schema.Field("activatedObject", &Objects::activatedObject);
     schema.Field("changeSpeed", &Objects::changeSpeed);
     schema.Field("ladder", &Objects::ladder);
+    schema.Field("lightCreature", &Objects::lightCreature);
     schema.Field("shadowCaster", &Objects::shadowCaster);
     schema.Field("shakeCam", &Objects::shakeCam);
     schema.Field("spirit", &Objects::spirit);
