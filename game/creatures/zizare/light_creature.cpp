@@ -99,6 +99,8 @@ void LightCreature::GoToPoint(bool forward) {
     ShowLightSprite(awake);
 }
 
+ZizarePoints& LightCreature::Point() const { return *points[_currentPosition]; }
+
 void LightCreature::PlaceOnPoint(int index) {
     _velocity = Vec3(0.0f);
     _currentPosition = index;

@@ -104,7 +104,7 @@ private:
     void GlideTo(Vec3 target);
     void Arrive();
     void RunOut();
-    ZizarePoints& Point() const { return *points[_currentPosition]; }
+    ZizarePoints& Point() const;
     bool HasNextPoint() const { return _currentPosition + 1 < std::ssize(points); }
     void PlaceOnPoint(int index);
 
