@@ -12,8 +12,13 @@
 #include "game/heroine/change_speed_collisor.h"
 #include "game/heroine/ladder.h"
 #include "game/puzzles/activation/activated_object.h"
+#include "game/puzzles/breakables/goop_behavior.h"
 #include "game/puzzles/containers/block_spirit.h"
+#include "game/puzzles/energy/light_object.h"
+#include "game/puzzles/light_sensing/light_barrier.h"
 #include "game/puzzles/spirits/spirit.h"
+#include "game/puzzles/water/buoyant_body.h"
+#include "game/puzzles/water/water_behavior.h"
 
 REGISTER_COMPONENT(Objects);
 
@@ -52,9 +57,13 @@ void Objects::Describe(Schema<Objects>& schema) {
     schema.Field("waitPlayerLightCreature", &Objects::waitPlayerLightCreature);
 
     schema.Field("activatedObject", &Objects::activatedObject);
+    schema.Field("buoyantBody", &Objects::buoyantBody);
     schema.Field("changeSpeed", &Objects::changeSpeed);
+    schema.Field("goop", &Objects::goop);
     schema.Field("ladder", &Objects::ladder);
     schema.Field("lightCreature", &Objects::lightCreature);
+    schema.Field("lightSource", &Objects::lightSource);
+    schema.Field("shadowBarrier", &Objects::shadowBarrier);
     schema.Field("shadowCaster", &Objects::shadowCaster);
     schema.Field("shakeCam", &Objects::shakeCam);
     schema.Field("spirit", &Objects::spirit);
@@ -111,7 +120,9 @@ void Objects::Resize(Axis axis, float length, bool save) {
     scale[axis] = length;
     scaled.SetLocalScale(scale);
 
-    if (objectType == TEXT_BOX) {
+    if (objectType == WATER) {
+        if (auto* water = dynamic_cast<WaterBehavior*>(activatedObject.Get())) water->SetFinalDebugPosition();
+    } else if (objectType == TEXT_BOX) {
         textRectTranform->size = scale;
         BoxOf(*this).SetSize(scale);
     }
