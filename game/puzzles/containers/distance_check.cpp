@@ -47,7 +47,7 @@ bool DistanceCheck::PerformRaycast(Vec2 direction) const {
     bool obstacle = false;
     Collider* buffer[16];
     for (const Collider* found : Physics::OverlapAreaAll(face - across, face + across + reach,
-                                                         ContactFilter::Solids(m_DetectionMasks), buffer)) {
+                                                         m_DetectionMasks, buffer)) {
         if (found->HasTag(tags::Player)) {
             player = true;
         } else if (ignoreCollider != found) {

@@ -36,7 +36,12 @@ void KineticWithRailBehavior::Describe(Schema<KineticWithRailBehavior>& schema) 
     schema.Operation("SetPoints", &Self::SetPoints);
 }
 
-void KineticWithRailBehavior::OnLoaded() { Require(!points.empty(), "needs a way-point to rest at"); }
+void KineticWithRailBehavior::OnLoaded() {
+    if (points.empty() && linePoints) {
+        for (Objects* point : linePoints->Object().GetAllInChildren<Objects>()) points.push_back(point);
+    }
+    Require(!points.empty(), "needs a way-point to rest at");
+}
 
 void KineticWithRailBehavior::Start() {
     SetPosition();

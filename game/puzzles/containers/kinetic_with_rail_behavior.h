@@ -44,7 +44,7 @@ private:
 
     Ref<SceneObject> parentTransform;
     Ref<RigidBody> parentRigibody;
-    /// In travel order, from the resting place.
+    /// In travel order, from the resting place. Left out, they are the pieces below `linePoints`.
     std::vector<Ref<Objects>> points;
     Ref<LineRenderer> linePoints;
     /// Seconds that it stands after a spirit has come or gone.

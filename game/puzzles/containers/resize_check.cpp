@@ -62,7 +62,7 @@ void ResizeCheck::CheckColliders(ColliderSideDetection& side) {
     side = {.PointA = side.PointA, .PointB = side.PointB};
     Collider* buffer[kMostSeen];
     for (const Collider* found :
-         Physics::OverlapAreaAll(side.PointA, side.PointB, ContactFilter::Solids(m_LayerMask), buffer)) {
+         Physics::OverlapAreaAll(side.PointA, side.PointB, m_LayerMask, buffer)) {
         if (m_IgnoreThatCollisor == &found->Object()) continue;
         if (CanBeShoved(*found)) {
             side.SideSizeOffset += found->Bounds().Size().x;
@@ -78,7 +78,7 @@ int ResizeCheck::CountObstaclesAtPlayer() const {
     const Vec2 reach = player.Bounds().Extents() * Vec2(0.8f, 1.0f);
     Collider* buffer[kMostSeen];
     const Physics::Colliders found = Physics::OverlapAreaAll(player.Position() - reach, player.Position() + reach,
-                                                             ContactFilter::Solids(m_LayerMask), buffer);
+                                                             m_LayerMask, buffer);
     return static_cast<int>(std::ranges::count_if(found, [this](const Collider* collider) {
         return m_IgnoreThatCollisor != &collider->Object() && !CanBeShoved(*collider);
     }));
