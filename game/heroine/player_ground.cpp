@@ -21,7 +21,7 @@ constexpr float kSlopeStick = -9.0f;
 constexpr std::pair<std::string_view, GroundType> kSurfaces[] = {
     {"Concrete", GroundType::CONCRETO}, {"Metal", GroundType::METAL},   {"Wood", GroundType::WOOD},
     {"Grass", GroundType::GRASS},       {"Astral", GroundType::ASTRAL}, {"Zizare", GroundType::ZIZARE},
-    {"Sand", GroundType::SAND}};
+    {"Sand", GroundType::SAND},         {"Stone", GroundType::CONCRETO}};
 
 bool IsSlider(const RaycastHit& hit) { return hit.collider->HasTag(tags::Slider); }
 
