@@ -41,11 +41,13 @@ private:
     Value Product() {
         Value left = Term();
         while (const char sign = TakeOneOf("*/")) {
-            const double right = Term().AsNumber();
-            left = sign == '*' ? left.AsNumber() * right : left.AsNumber() / right;
+            const double right = Factor(Term());
+            left = sign == '*' ? Factor(left) * right : Factor(left) / right;
         }
         return left;
     }
+
+    static double Factor(const Value& value) { return value.IsBool() ? value.AsBool() : value.AsNumber(); }
 
     Value Term() {
         if (TakeOneOf("-")) return -Term().AsNumber();

@@ -12,10 +12,12 @@
 #include "game/heroine/change_speed_collisor.h"
 #include "game/heroine/ladder.h"
 #include "game/puzzles/activation/activated_object.h"
+#include "game/puzzles/breakables/broken_behavior.h"
 #include "game/puzzles/breakables/goop_behavior.h"
 #include "game/puzzles/containers/block_spirit.h"
 #include "game/puzzles/energy/light_object.h"
 #include "game/puzzles/light_sensing/light_barrier.h"
+#include "game/puzzles/mechanisms/seesaw_behavior.h"
 #include "game/puzzles/spirits/spirit.h"
 #include "game/puzzles/water/buoyant_body.h"
 #include "game/puzzles/water/water_behavior.h"
@@ -58,12 +60,14 @@ void Objects::Describe(Schema<Objects>& schema) {
 
     schema.Field("activatedObject", &Objects::activatedObject);
     schema.Field("buoyantBody", &Objects::buoyantBody);
+    schema.Field("broken", &Objects::broken);
     schema.Field("changeSpeed", &Objects::changeSpeed);
     schema.Field("goop", &Objects::goop);
     schema.Field("ladder", &Objects::ladder);
     schema.Field("lightCreature", &Objects::lightCreature);
     schema.Field("lightSource", &Objects::lightSource);
     schema.Field("shadowBarrier", &Objects::shadowBarrier);
+    schema.Field("seesaw", &Objects::seesaw);
     schema.Field("shadowCaster", &Objects::shadowCaster);
     schema.Field("shakeCam", &Objects::shakeCam);
     schema.Field("spirit", &Objects::spirit);
@@ -137,6 +141,7 @@ void Objects::ResizeSliced(Axis axis, float length, bool save) {
     if (objectType == CHANGE_CAMERA) {
         if (SpriteRenderer* own = Get<SpriteRenderer>()) own->SetSize(size);
     }
+    if (objectType == BROKEN) broken->boxColl->SetOffset(kUp * 0.5f * (size.y + broken->boxColl->Size().y));
     if (objectType == BLOCK_SPIRIT || objectType == KINETIC_WITH_RAIL) spiritObject->SetTriggerColliderSize(size);
     if (BlockSpirit* block = SpiritBlock(); block && objectType == BLOCK_SPIRIT) {
         if (axis == kY) block->SetPlayerAndSpiritSlotPositionY(length);
@@ -169,6 +174,7 @@ void Objects::ResetBroken() { SetWhole(true); }
 void Objects::SetWhole(bool whole) {
     spriteRenderer->SetEnabled(whole);
     coll2D->SetEnabled(whole);
+    broken->Object().SetActive(whole);
 }
 
 BlockSpirit* Objects::SpiritBlock() const { return dynamic_cast<BlockSpirit*>(spiritObject.Get()); }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class SpriteRenderer;
+
+/// Starts and stops meshed gears whose material spins them, at "_Speed" turns a second.
+class ElevatorGears : public Component {
+public:
+    static void Describe(Schema<ElevatorGears>& schema);
+
+    void TurnOn() { SetSpeeds(0.25f, -0.34f); }
+    void TurnOff() { SetSpeeds(0.0f, 0.0f); }
+
+private:
+    void SetSpeeds(float big, float small);
+
+    std::vector<Ref<SpriteRenderer>> bigGears;
+    std::vector<Ref<SpriteRenderer>> smallGears;
+};
