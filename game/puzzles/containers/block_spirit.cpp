@@ -77,7 +77,7 @@ bool BlockSpirit::CanRemoveSpirit() const {
 
 void BlockSpirit::AddSpirit(Spirit& spirit, bool withAnimation) {
     const SpiritType kind = spirit.GetSpiritType();
-    if (_blockIfKineticMoving || !HasPlaceFor(spirit)) return;
+    if (_blockIfKineticMoving || AreThereKinecteSpirit() || !HasPlaceFor(spirit)) return;
     if (withAnimation && kind != ENERGY && FastestAxis(rb2D->Velocity()) > kRestingSpeed) return;
 
     if (kind == KINETIC) KineticCycle().Advance(TURNING_ON);
