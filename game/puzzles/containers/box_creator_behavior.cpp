@@ -68,7 +68,7 @@ void BoxCreatorBehavior::SetUp(Objects& piece) const {
     BlockSpirit& block = BlockOf(piece);
     block.FreezeRb(false);
     block.GetRb2D()->SetMass(m_rigidbodyMass);
-    block.GetRb2D()->SetGravityScale(1.0f);
+    block.GetRb2D()->SetGravityScale(piece.gravityMultiplier);
     piece.canBePush = true;
     if (piece.shadowCaster) piece.shadowCaster->castsShadows = piece.shadowCaster->selfShadows = false;
 
