@@ -30,8 +30,7 @@ public:
             {{"name": "Gold", "prefab": "puzzles/energy_spirit", "position": [0, 4]}},
             {{"name": "Spare", "prefab": "puzzles/size_spirit", "position": [0, 4]}}, {}]}}])",
                                 pieces)) {
-        RunUntil([] { return LevelEditor::instance->IsPlayerReady(); });
-        LevelEditor::instance->player->Object().SetPosition({0.0f, 0.36f});
+        RunUntil([] { return LevelEditor::instance->IsPlayerReady() && !LevelEditor::instance->GetBlockPlayer(); });
         Run(1.0f);
     }
 
