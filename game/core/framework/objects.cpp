@@ -9,6 +9,8 @@
 #include "game/camera/change_camera_vision.h"
 #include "game/camera/shake_cam.h"
 #include "game/creatures/zizare/light_creature.h"
+#include "game/creatures/boss/tv_creature.h"
+#include "game/creatures/boss/tv_creature_points.h"
 #include "game/heroine/change_speed_collisor.h"
 #include "game/heroine/ladder.h"
 #include "game/puzzles/activation/activated_object.h"
@@ -75,6 +77,8 @@ void Objects::Describe(Schema<Objects>& schema) {
     schema.Field("targetCam", &Objects::targetCam);
     schema.Field("textLabel", &Objects::textLabel);
     schema.Field("textRectTranform", &Objects::textRectTranform);
+    schema.Field("tvCreature", &Objects::tvCreature);
+    schema.Field("tvCreaturePoint", &Objects::tvCreaturePoint);
     schema.Field("virtualCamera", &Objects::virtualCamera);
 
     schema.Operation("SetInitialVariables", &Objects::SetInitialVariables);
