@@ -52,6 +52,7 @@ void DarururScreens::ResetAnim() {
 
 void DarururScreens::Update() {
     PaceAnimator();
+    fixedC = fixedColor ? 1 : 0;
     Show(*mat1, screens1);
     Show(*mat2, screens2);
     Show(*mat3, screens3);
@@ -69,5 +70,5 @@ void DarururScreens::Show(const Renderer& screen, float activity) const {
     ShaderValues& values = screen.SharedMaterial().values;
     values.SetFloat("_LerpToActive", activity);
     values.SetFloat("_Emission", emission);
-    values.SetInt("_FixedColor", fixedColor ? 1 : 0);
+    values.SetInt("_FixedColor", fixedC);
 }

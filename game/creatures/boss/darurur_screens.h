@@ -44,4 +44,5 @@ private:
     Ref<SceneObject> ProximityObj;
 
     float distance = 0.0f;
+    int fixedC = 1;
 };

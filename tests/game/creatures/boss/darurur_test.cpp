@@ -1,0 +1,82 @@
+#include "engine/render/sprite_renderer.h"
+#include "game/core/framework/objects.h"
+#include "game/creatures/boss/darurur_cables_grab_points.h"
+#include "game/creatures/boss/screens_off.h"
+#include "game/creatures/boss/tv_creature.h"
+#include "game/creatures/boss/tv_creature_points.h"
+#include "tests/support/test_scene.h"
+
+namespace {
+
+constexpr auto kDarurur = R"([{"prefab": "creatures/darurur",
+                               "with": {"path": [[0, 3], [10, 3]], "rail": [[-5, 6], [5, 6], [15, 8]]}}])";
+
+TEST(Darurur, GrabLineIsHeldAtItsEndsAndExactOnItsPoints) {
+    TestScene scene(kDarurur);
+    const auto& line = scene.Get<DarururCablesGrabPoints>("Rail");
+    for (auto [x, expected] : {std::pair{-9.0f, Vec2(-5, 6)}, {-5.0f, Vec2(-5, 6)}, {5.0f, Vec2(5, 6)},
+                               {10.0f, Vec2(10, 7)}, {15.0f, Vec2(15, 8)}, {40.0f, Vec2(15, 8)}}) {
+        EXPECT_EQ(line.GetPosition(x), expected) << x;
+    }
+}
+
+TEST(Darurur, APathOfOnePointIsAContentError) {
+    TestScene scene;
+    EXPECT_FALSE(scene.Load(R"([{"prefab": "creatures/darurur", "with": {"path": [[0, 3]]}}])"));
+    EXPECT_NE(scene.TakeErrors().find("at least two points"), std::string::npos);
+}
+
+TEST(Darurur, AClawStaysPutWithinItsLimitsAndStepsToTheOtherLimitBeyondThem) {
+    for (const float stepTime : {0.3f, 0.0f}) {
+        TestScene scene(kDarurur);
+        scene.Call("Claw 0", "DarururCablesIK.animDuration", stepTime);
+        // It wakes above the body, which is too near. Its limits are 1.7 and 3.6, on the left.
+        for (auto [body, claw] : {std::pair{0.0f, -3.6f}, {-1.0f, -3.6f}, {0.1f, -1.6f}, {1.9f, -1.6f}}) {
+            scene.Object("Creature").SetPosition({body, 3.0f});
+            scene.Run(1.0f);
+            EXPECT_NEAR(Distance(scene.Object("Claw 0").Position(), {claw, 6.0f}), 0.0f, 1e-3f) << body;
+        }
+    }
+}
+
+TEST(Darurur, ItsPathGrowsAndShrinksButKeepsTwoPoints) {
+    TestScene scene(kDarurur);
+    auto& creature = scene.Get<TVCreature>("Creature");
+    creature.SetStopCreaturePoints({false, false, false});
+    creature.AddPoint();
+    EXPECT_EQ(creature.GetPointsStopCreatures(), (std::vector{true, false, true}));
+    creature.ChangeStartPosition(9);
+    EXPECT_EQ(creature.Position(), Vec2(11, 3));
+
+    creature.SetAllPositions({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}});
+    const SceneObject& added = *scene.Object("Path").Children().back();
+    EXPECT_EQ(added.Position(), Vec2(3, 1));
+    EXPECT_EQ(added.Get<Objects>()->idName, "Point 3");
+    EXPECT_EQ(added.Get<Objects>()->tvCreaturePoint.Get(), added.Get<TVCreaturePoints>());
+
+    for (int i = 0; i < 4; ++i) creature.RemovePoint();
+    scene.RunFrames();
+    EXPECT_EQ(scene.Object("Path").Children().size(), 2u);
+}
+
+TEST(Lair, PowerComesBackAsItWas) {
+    TestScene scene(R"([
+        {"name": "Coil", "components": {"SpriteRenderer": {"material": "lair_transformer"}}},
+        {"name": "Wheel", "components": {"SpriteRenderer": {"material": "lair_gear", "values": {"_Speed": 2}}}},
+        {"name": "Lamp"}, {"name": "Sparks", "active": false},
+        {"name": "Power", "components": {"ScreensOff":
+            {"transformers": ["Coil"], "gears": ["Wheel"], "lights": ["Lamp"], "sparks": ["Sparks"]}}}])");
+    scene.RunFrames();
+    const auto look = [&] {
+        return std::tuple(scene.Get<SpriteRenderer>("Coil").GetColor("_PulseColor"),
+                          scene.Get<SpriteRenderer>("Wheel").GetFloat("_Speed"), scene.Object("Lamp").IsActive(),
+                          scene.Object("Sparks").IsActive());
+    };
+    const auto powered = look();
+    scene.Get<ScreensOff>("Power").EnableEffect();
+    EXPECT_EQ(look(), std::tuple(kBlack, 0.0f, false, true));
+    scene.Get<ScreensOff>("Power").ResetEffect();
+    EXPECT_EQ(look(), powered);
+}
+
+}  // namespace
