@@ -8,6 +8,7 @@
 #include "game/heroine/player_audio_controller.h"
 #include "game/heroine/states/ground_move_state.h"
 #include "game/heroine/vessa_animation_controller.h"
+#include "game/puzzles/rope/rope_behavior.h"
 #include "game/puzzles/spirits/spirits_manager.h"
 
 using enum StateAnimation;
@@ -42,6 +43,7 @@ void PlayerController::Update() {
     UpdatePossibleSpiritObjects();
     UpdateStates();
     UpdateCoyoteTime();
+    if (!LevelEditor::instance->GetBlockPlayer()) Interact();
     CheckInputBuffer();
     FitCapsule();
 }
@@ -50,13 +52,15 @@ void PlayerController::FixedUpdate() {
     if (!LevelEditor::IsPlaying()) return;
     if (const std::shared_ptr<PlayerState> state = currentState) state->FixedUpdate();
 
-    const bool standing = _moveAxis.x == 0.0f && (isGrounded || (isOnSlope && canWalkOnSlope));
+    // She walks to a lever with no input of her own.
+    const bool standing = _moveAxis.x == 0.0f && !onInteract && (isGrounded || (isOnSlope && canWalkOnSlope));
     rb->SetMaterial(standing ? fullFriction : noFriction);
 }
 
 void PlayerController::LateUpdate() {
     if (!LevelEditor::IsPlaying()) return;
     if (const std::shared_ptr<PlayerState> state = currentState) state->LateUpdate();
+    HoldingObject();
     if (useVessa && !LevelEditor::instance->inDialogue) ChangeAnimations(isGrounded);
     SetCamTarget();
     if (shadowPosition) SetShadow();
@@ -86,9 +90,7 @@ void PlayerController::UpdateStates() {
     if (const std::shared_ptr<PlayerState> state = currentState) state->Update();
 }
 
-bool PlayerController::IsTakenOver() const {
-    return onRope || onGrabongLedge || goingUpLedge || onLadder || onPullPush || onInteract;
-}
+bool PlayerController::IsTakenOver() const { return IsClimbingOrPushing() || onInteract; }
 
 void PlayerController::FitCapsule() {
     const bool crouched = Shows({CROUCHED, CROUCHED_WALK, CROUCHED_TURN_TO_RIGHT, CROUCHED_TURN_TO_LEFT});
@@ -104,6 +106,7 @@ void PlayerController::PlayerReset() {
     Object().SetLocalScale3(_scale);
     spiritManager->RemoveAllSpirits();
 
+    if (rope) rope->SetPlayerDistanceJoin(false);
     ladder = nullptr;
     rope = nullptr;
     edgeCollider = nullptr;
@@ -146,6 +149,7 @@ void PlayerController::BindInputs() {
     _verticalAxis = input.GetAxisAction(AxisEventNames::VERTICAL);
 
     if (jumpAction) jumpAction->Bind(this, &PlayerController::OnJumpInput);
+    if (interactionAction) interactionAction->Bind(this, &PlayerController::OnInteractInput);
     if (_putAbsorbSpiritsAction) _putAbsorbSpiritsAction->Bind(this, &PlayerController::OnSpirit_Put_Absorb);
     if (_rotateSpiritsRightAction)
         _rotateSpiritsRightAction->Bind(spiritManager.Get(), &SpiritsManager::ChangeSelected);
@@ -155,6 +159,7 @@ void PlayerController::BindInputs() {
 
 void PlayerController::UnbindInputs() {
     if (jumpAction) jumpAction->Unbind(this, &PlayerController::OnJumpInput);
+    if (interactionAction) interactionAction->Unbind(this, &PlayerController::OnInteractInput);
     if (_putAbsorbSpiritsAction) _putAbsorbSpiritsAction->Unbind(this, &PlayerController::OnSpirit_Put_Absorb);
     if (_rotateSpiritsRightAction)
         _rotateSpiritsRightAction->Unbind(spiritManager.Get(), &SpiritsManager::ChangeSelected);

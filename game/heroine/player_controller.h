@@ -252,9 +252,51 @@ public:
 
     // ---- Ropes (player_rope.cpp)
 
+    void GrabRope();
+    void JumpFromRope();
+    void ExitRope();
+    void StartBreakRope();
+    bool GetBreakingRope() const { return _breakingRope; }
+
+    // Her place on the rope: a segment, counted from the top, and a fraction down it.
+    int GetCurrentRopeSegment() const { return _ropeSegment; }
+    float GetCurrentRopeSegmentPosition() const { return _ropeSegmentPosition; }
+    void SetRopeSegmentAndPosition(int segment, float fraction);
+    void AddRopeSegmentPosition(float fraction) { _ropeSegmentPosition += fraction; }
+
+    // In segments a second.
+    float playerSpeedUpingRope = 1.0f;
+    float playerSpeedDownRope = 1.0f;
+    float playerRopeSpeedWhenAnimStoped = 0.0f;
+    /// The spans of the climbing animation, in seconds, in which she rises at her full speed and at the one above.
+    Vec2 playerRopeAnimMove{0.0f};
+    Vec2 playerRopeAnimStop{0.0f};
+    float playerHorizontalForceOnRope = 350.0f;
+    float gravityOnRope = 5.0f;
+
+    /// The rope that she holds, or that her probe last found.
     Ref<RopeBehavior> rope;
+    Event<RopeBehavior*> OnGetRope;
+    /// However she leaves it.
+    Event<RopeBehavior*> OnJumpFromRope;
 
     // ---- Pushing, levers and carrying (player_interaction.cpp)
+
+    /// A press talks. A hold takes a box, a battery or a lever, until the release.
+    void OnInteractInput(const ButtonEventData& data);
+    /// It stands upright and is not falling.
+    bool CanPullPushObject(const Collider* collider) const;
+    /// What she carries would run into something that way.
+    bool HoldObjectColliderCheck(Vec2 input) const;
+    /// Puts down what she carries.
+    void RealeseHoldableObject();
+    void PullPush() {}
+    /// Something solid in that box which stops her or the piece that she moves, or nothing.
+    const Collider* FindObstacle(Vec2 center, Vec2 size, const Objects& moved) const;
+    /// Moves her to where her figure is drawn, and the figure back onto her.
+    void StandUnderBody();
+
+    LayerMask blockPullPush;
 
     Ref<Objects> pullObject;
     Ref<Objects> __interactObject;
@@ -411,8 +453,46 @@ private:
     RoutineHandle __enterLadder;
 
     // Ropes.
+    void NoteRope(const RaycastHit& hit);
+    void LetGoOfRope();
+    Routine BlockGrabRopeCoroutine();
+    Routine BlockRopeBreakCoroutine(Ref<RopeBehavior> frayed);
+
+    Vec2 forceJumpRope{0.0f};
+    float _waitToGrapRopeAgain = 0.1f;
+    float _waitToGrapSameRopeAgain = 0.5f;
+    float _waitToRopeBreak = 0.5f;
+    float _waitToRopeBlock = 1.5f;
+    int _ropeSegment = 0;
+    float _ropeSegmentPosition = 0.0f;
+    RaycastHit _ropeHitData;
+    /// The rope that she last left, which her probe passes over for a while.
+    Ref<RopeBehavior> __lastRope;
+    bool _blockRopeGrab = false;
+    bool _breakingRope = false;
 
     // Pushing, levers and carrying.
+    void Talk();
+    void TakeHold();
+    bool TakeMovable(Objects& piece, const Collider& touched);
+    bool TakeLever(const Collider& touched);
+    void LetGo();
+    void EndInteraction();
+    bool IsClimbingOrPushing() const;
+    void Interact();
+    void WalkToLever(float toGo);
+    void PullLever(LeverBehavior& lever);
+    void HoldingObject();
+    Routine HoldableResetCoroutine();
+
+    /// Where she looks for things to push, and then for everything else.
+    LayerMask pullPushGround;
+    LayerMask interactLayer;
+    float PullPushObjectRotationLimit = 10.0f;  // degrees
+    float _waitToHoldableReset = 0.1f;
+    bool _initialActiveLever = false;
+    bool blockHoldingUpdate = false;
+    RoutineHandle _holdableResetCoroutineVariable;
 
     // Spirit containers.
     void PutSpiritIn(SpiritObject& container);

@@ -25,6 +25,7 @@ void ReloadGame() { Loading::Instance()->LoadScene("Game", true); }
 
 void PlayerController::OnTriggerEnter(Collider& other) {
     if (other.HasTag(tags::TakeDown)) {
+        if (rope) ExitRope();
         Sounds().PlaySFXHit();
         if (PlayAudioEmitter* sounds = other.Get<PlayAudioEmitter>()) sounds->PlayAllAudio();
         StartRoutine(AddForce(other.Position().x <= Position().x));
@@ -47,6 +48,7 @@ Routine PlayerController::AddForce(bool toTheRight) {
 }
 
 void PlayerController::Dead() {
+    if (rope) ExitRope();
     if (IsIn<LedgeState>()) DropFromLedge();
     rb->SetSimulated(false);
     animator->SetAnimationTime(0.0f);

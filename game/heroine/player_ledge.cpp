@@ -42,8 +42,12 @@ bool PlayerController::Probe(float height, float radius, LayerMask mask) {
 void PlayerController::ProcessCollisionData(const RaycastHit& hit) {
     const SceneObject& found = hit.collider->Object();
     edgeCollider = nullptr;
+    // Or a later find of something else would take her to a rope that she only walked past.
+    _ropeHitData = {};
     if (found.IsOnLayer(layers::Ladder)) {
         if (!ladderGrabBlocked) ladder = found.Get<Ladder>();
+    } else if (found.IsOnLayer(layers::Rope)) {
+        NoteRope(hit);
     } else if (!found.HasTag(tags::Slider)) {
         edgeCollider = hit.collider;
     }

@@ -5,6 +5,7 @@
 #include "game/heroine/player_controller.h"
 #include "game/heroine/vessa_animation_controller.h"
 #include "game/puzzles/containers/spirit_object.h"
+#include "game/puzzles/rope/rope_behavior.h"
 #include "game/puzzles/spirits/spirits_manager.h"
 
 REGISTER_COMPONENT(PlayerController);
@@ -112,8 +113,31 @@ void PlayerController::Describe(Schema<PlayerController>& schema) {
     schema.Operation("StartExitLadderDown", &Self::StartExitLadderDown);
 
     // Ropes.
+    schema.Field("playerSpeedUpingRope", &Self::playerSpeedUpingRope);
+    schema.Field("playerSpeedDownRope", &Self::playerSpeedDownRope);
+    schema.Field("playerRopeSpeedWhenAnimStoped", &Self::playerRopeSpeedWhenAnimStoped);
+    schema.Field("playerRopeAnimMove", &Self::playerRopeAnimMove);
+    schema.Field("playerRopeAnimStop", &Self::playerRopeAnimStop);
+    schema.Field("playerHorizontalForceOnRope", &Self::playerHorizontalForceOnRope);
+    schema.Field("forceJumpRope", &Self::forceJumpRope);
+    schema.Field("gravityOnRope", &Self::gravityOnRope);
+    schema.Field("_waitToRopeBreak", &Self::_waitToRopeBreak);
+    schema.Field("_waitToRopeBlock", &Self::_waitToRopeBlock);
+    schema.Status("rope", &Self::rope);
+    schema.Status("_ropeSegment", &Self::_ropeSegment);
+    schema.Status("ropeVelocity", [](Self& self) {
+        return self.onRope ? self.rope->GetSegmentVelocity(self._ropeSegment) : Vec2(0.0f);
+    });
 
     // Pushing, levers and carrying.
+    schema.Field("pullPushGround", &Self::pullPushGround);
+    schema.Field("interactLayer", &Self::interactLayer);
+    schema.Field("blockPullPush", &Self::blockPullPush);
+    schema.Field("PullPushObjectRotationLimit", &Self::PullPushObjectRotationLimit);
+    schema.Status("pullObject", &Self::pullObject);
+    schema.Status("_HoldingObject", &Self::_HoldingObject);
+    schema.Operation("RealeseHoldableObject", &Self::RealeseHoldableObject);
+    schema.Operation("PullPush", &Self::PullPush);
 
     // Spirit containers.
     schema.Field("spiritManager", &Self::spiritManager).Required();

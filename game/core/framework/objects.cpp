@@ -14,12 +14,15 @@
 #include "game/heroine/change_speed_collisor.h"
 #include "game/heroine/ladder.h"
 #include "game/puzzles/activation/activated_object.h"
+#include "game/puzzles/activation/lever_behavior.h"
+#include "game/puzzles/activation/pressure_plate_behavior.h"
 #include "game/puzzles/breakables/broken_behavior.h"
 #include "game/puzzles/breakables/goop_behavior.h"
 #include "game/puzzles/containers/block_spirit.h"
 #include "game/puzzles/energy/light_object.h"
 #include "game/puzzles/light_sensing/light_barrier.h"
 #include "game/puzzles/mechanisms/seesaw_behavior.h"
+#include "game/puzzles/rope/rope_behavior.h"
 #include "game/puzzles/spirits/spirit.h"
 #include "game/puzzles/water/buoyant_body.h"
 #include "game/puzzles/water/water_behavior.h"
@@ -66,8 +69,11 @@ void Objects::Describe(Schema<Objects>& schema) {
     schema.Field("changeSpeed", &Objects::changeSpeed);
     schema.Field("goop", &Objects::goop);
     schema.Field("ladder", &Objects::ladder);
+    schema.Field("lever", &Objects::lever);
     schema.Field("lightCreature", &Objects::lightCreature);
     schema.Field("lightSource", &Objects::lightSource);
+    schema.Field("pressurePlate", &Objects::pressurePlate);
+    schema.Field("rope", &Objects::rope);
     schema.Field("shadowBarrier", &Objects::shadowBarrier);
     schema.Field("seesaw", &Objects::seesaw);
     schema.Field("shadowCaster", &Objects::shadowCaster);
@@ -88,6 +94,7 @@ void Objects::Describe(Schema<Objects>& schema) {
     schema.Operation("SetColliderEdgeScale", &Objects::SetColliderEdgeScale);
     schema.Operation("SetScaleX", &Objects::SetScaleX);
     schema.Operation("SetScaleY", &Objects::SetScaleY);
+    schema.Operation("Activate", &Objects::Activate);
     schema.Operation("Broken", &Objects::Broken);
     schema.Operation("ResetBroken", &Objects::ResetBroken);
 }
@@ -105,7 +112,16 @@ void Objects::ResetObject() {
     Object().SetLocal(_initialPosition, _initialEuler, Object().LocalScale3());
 }
 
-void Objects::SetPosition(Vec3 position) { Object().SetPosition3(position); }
+void Objects::SetPosition(Vec3 position) {
+    const bool isRope = objectType == ROPE;
+    if (isRope && rope->parentObject) rope->parentOffset = position - rope->parentObject->Object().Position3();
+    Object().SetPosition3(position);
+    if (isRope) rope->SetTheRope();
+}
+
+void Objects::Activate(bool on) {
+    if (activatedObject) activatedObject->DoAction(on);
+}
 
 void Objects::SeRotation(float, float, float z) {
     Object().SetRotation(z);

@@ -95,6 +95,8 @@ public:
     void SetScaleX(float width, bool save);
     void SetScaleY(float height, bool save);
 
+    /// Switches its mechanism, if it has one.
+    void Activate(bool on);
     void Broken();
     void ResetBroken();
     /// Its container if that is a spirit block, or nothing.

@@ -64,6 +64,8 @@ void FallingState::Grab() {
         player.StartEnterLadder(player.ladderIsDown);
     } else if (player.edgeCollider) {
         player.GrabLedge();
+    } else if (player.rope) {
+        player.GrabRope();
     }
 }
 

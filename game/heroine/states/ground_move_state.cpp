@@ -19,7 +19,7 @@ void GroundMoveState::FixedUpdate() {
 
     const float speed = player.AccelerateMovement(player._moveAxis);
     const Vec2 velocity = Vec2(speed * player.GetMultplyVelocity(), player.rb->Velocity().y) + player.PlatformCarry();
-    player.rb->SetVelocity(velocity);
+    player.rb->SetVelocity(player.HoldObjectColliderCheck(player._moveAxis) ? Vec2(0.0f) : velocity);
     player.CheckFlipWithRBVelocity(speed);
 }
 

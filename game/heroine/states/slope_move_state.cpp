@@ -41,5 +41,5 @@ void SlopeMoveState::WalkSlope() {
     if (std::abs(speed) > 0.01f && std::abs(std::abs(x) - std::abs(previousX)) <= 0.01f) velocity.y = 0.0f;
     previousX = x;
 
-    player.rb->SetVelocity(velocity);
+    player.rb->SetVelocity(player.HoldObjectColliderCheck(player._moveAxis) ? Vec2(0.0f) : velocity);
 }

@@ -38,6 +38,8 @@ public:
     bool CanUsePlayerCurrentSpirit() const;
     /// The light creature is draining it, and the heroine leaves it alone.
     virtual bool IsBeingAbsorbed() const { return false; }
+    /// She lifts it and carries it.
+    virtual bool IsHoldable() const { return false; }
 
     bool Holds(SpiritType kind) const;
     bool AreThereEnergySpirit() const { return Holds(SpiritType::ENERGY); }

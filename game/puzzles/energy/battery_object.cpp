@@ -137,6 +137,9 @@ void BatteryObject::DeleteSpiritWhenAbsorbed(SpiritType kind) {
     circleColliderRange->SetEnabled(false);
     spriteEnergyRange->SetEnabled(false);
     StartRoutine(WaitToDisabelAnim());
+    if (const Ref<PlayerController> player = LevelEditor::instance->player; player->_HoldingObject) {
+        player->RealeseHoldableObject();
+    }
 
     SpiritObject::DeleteSpiritWhenAbsorbed(kind);
     for (const Ref<SpriteRenderer>& slot : spiritsSlots) slot->color = kClear;

@@ -21,6 +21,7 @@ public:
     /// The companion has drained it: it gives no more power, and a second later its body is switched off.
     void DeleteSpiritWhenAbsorbed(SpiritType kind) override;
     bool IsBeingAbsorbed() const override { return beingAbsorbed; }
+    bool IsHoldable() const override { return isHoldable; }
 
     void SetEnergy(float value);
     /// Makes it a source for good, with no spirit.
