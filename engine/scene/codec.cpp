@@ -64,6 +64,11 @@ void ReadPlain(Curve& out, const Value& value) {
 }
 
 void ReadPlain(LayerMask& out, const Value& value) {
+    if (const Value* leftOut = value.Find("except")) {
+        ReadPlain(out, *leftOut);
+        out.bits = ~out.bits;
+        return;
+    }
     out = value == "all" ? LayerMask::All() : LayerMask();
     if (out.bits != 0) return;
     for (const Value& name : value.AsList()) out = out | LayerMask::Of({name.AsString()});

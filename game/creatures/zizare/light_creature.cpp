@@ -8,6 +8,8 @@
 #include "game/core/framework/tags.h"
 #include "game/creatures/zizare/zizare_points.h"
 #include "game/heroine/player_controller.h"
+#include "game/puzzles/energy/active_reactor.h"
+#include "game/puzzles/energy/battery_object.h"
 
 using enum LightCreatueState;
 
@@ -124,6 +126,9 @@ void LightCreature::UpdateDischarged() {
     Rest();
     SetMusicAwake(false);
     if (std::ssize(batteries) >= batteriesToActive) {
+        for (const Ref<BatteryObject>& battery : batteriesScript) {
+            if (battery) battery->beingAbsorbed = true;
+        }
         state = ABSORBING;
         ShowLightSprite(true);
     }
@@ -142,6 +147,9 @@ void LightCreature::UpdateAbsorbing() {
         __waitAnimABSORBING = true;
     }
     Charge(1.0f);
+    for (const Ref<BatteryObject>& battery : batteriesScript) {
+        if (battery) battery->SetEnergy(kFullEnergy - _energy);
+    }
 }
 
 void LightCreature::Charge(float direction) {
@@ -155,20 +163,30 @@ void LightCreature::WakeUp() {
     _oldPosition = _currentPosition;
     OnAbsorbEnergy.Raise();
     Point().DoAction();
+    // A copy: a battery that switches its range off may leave the list.
+    for (const Ref<BatteryObject>& battery : std::vector(batteriesScript)) {
+        if (!battery) continue;
+        battery->beingAbsorbed = false;
+        battery->DeleteSpiritWhenAbsorbed(SpiritType::ENERGY);
+    }
     PowerReactors();
     ForgetBatteries();
 }
 
-void LightCreature::PowerReactors() {}
+void LightCreature::PowerReactors() {
+    if (ActiveReactor* reactor = Point().Get<ActiveReactor>()) reactor->ActiveReactors();
+}
 
 void LightCreature::Touch(Collider& other) {
     if (state == MOVING || !other.HasTag(tags::Energy) || Contains(batteries, &other.Object())) return;
     batteries.emplace_back(&other.Object());
+    batteriesScript.emplace_back(other.Object().GetInParents<BatteryObject>());
 }
 
 void LightCreature::OnTriggerExit(Collider& other) {
     const auto listed = std::find(batteries.begin(), batteries.end(), &other.Object());
     if (state == ABSORBING || listed == batteries.end()) return;
+    batteriesScript.erase(batteriesScript.begin() + (listed - batteries.begin()));
     batteries.erase(listed);
 }
 
@@ -203,9 +221,7 @@ void LightCreature::UpdateMoving() {
     }
 }
 
-bool LightCreature::IsOnLastStretch() const {
-    return Point().finalLightCreatureWay && _currentPosition != _oldPosition;
-}
+bool LightCreature::IsOnLastStretch() const { return Point().finalLightCreatureWay && _currentPosition != _oldPosition; }
 
 void LightCreature::FadeAlongLeg() {
     const float leg = Distance(points[_currentPosition - 1]->Position(), Point().Position());
