@@ -28,9 +28,12 @@ Polygon Dissolve(Points polygon, const Test& isSpare) {
 /// The point that leaves none to the left of the edge from point `from`. A copy of that point is never chosen.
 int NextOnHull(Points points, int from) {
     int best = from;
-    for (int i = 0; i < std::ssize(points); ++i) {
-        if (points[i] == points[from]) continue;
-        if (best == from || IsLeftOfEdge(points[from], points[best], points[i])) best = i;
+    // Twice: from the middle of an edge, a first candidate straight behind hides the one straight ahead.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < std::ssize(points); ++i) {
+            if (points[i] == points[from]) continue;
+            if (best == from || IsLeftOfEdge(points[from], points[best], points[i])) best = i;
+        }
     }
     return best;
 }
