@@ -128,6 +128,36 @@ TEST_F(Menus, GlyphsFollowThePadThatIsPluggedIn) {
     EXPECT_EQ(confirm(), "glyphs/key_enter");
 }
 
+/// The value of `VAR key = "..."` in that language's interface words.
+std::string WordOf(std::string_view language, const std::string& key) {
+    const std::string source = Content::Get().ReadText(fmt::format("story/{}/interface.ink", language));
+    const size_t declaration = source.find("VAR " + key + " ");
+    if (declaration == source.npos) return {};
+    const size_t begin = source.find('"', declaration) + 1;
+    return source.substr(begin, source.find('"', begin) - begin);
+}
+
+TEST_F(Menus, EveryWordExistsAndFitsInBothLanguages) {
+    Begin();
+    const std::vector<Text*> labels = scene.Object("PauseCanvas").GetAllInChildren<Text>(/*includeInactive=*/true);
+    ASSERT_GT(labels.size(), 50u);
+    for (const std::string_view language : {"en", "zh"}) {
+        for (Text* label : labels) {
+            if (!label->Object().FindComponent("LocalizationInkVariable")) continue;
+            const std::string key = scene.Read(label->Object().Path(), "LocalizationInkVariable.m_Key").AsString();
+            if (key == "vSwitchAccount") continue;
+            SCOPED_TRACE(fmt::format("{} in {}", key, language));
+            label->text = WordOf(language, key);
+            EXPECT_NE(label->text, "");
+            EXPECT_EQ(label->MissingGlyphs(), "");
+            // A label that takes its text's size has to fit the plaque that it stands on.
+            const Vec2 room = RectTransform::Of(label->fitRect ? *label->Object().Parent() : label->Object()).Size();
+            EXPECT_LE(label->TextSize().x, room.x);
+            EXPECT_LE(label->TextSize().y, room.y);
+        }
+    }
+}
+
 TEST(StorePage, ReportsABadRecordAndOpensNothing) {
     TestScene scene;
     EXPECT_EQ(SteamDataSO{.steamID = "4294967295"}.SteamID(), 4294967295u);
