@@ -94,6 +94,11 @@ void Flowchart::Declare(const Value& declarations, bool global) {
     }
 }
 
+void Flowchart::DeclareGlobal(const std::string& name, const FlowValue& initial) {
+    Declare(Value::Members{{name, ToValue(initial)}}, /*global=*/true);
+    Mention(name)._value = GlobalVariables::Get().Declare(name, initial);
+}
+
 Value Flowchart::CurrentValues(bool global) const {
     Value::Members values;
     for (const FlowVariable* variable : _declared) {

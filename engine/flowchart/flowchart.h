@@ -23,6 +23,8 @@ public:
     bool HasRunningBlocks() const;
     void StopAllBlocks();
 
+    /// One more global, for a component whose OnLoaded knows of it. Throws ContentError.
+    void DeclareGlobal(const std::string& name, const FlowValue& initial);
     /// Locals and globals, in the order declared.
     std::span<FlowVariable* const> Variables() const { return _declared; }
     FlowVariable* FindVariable(std::string_view name) const;

@@ -155,6 +155,12 @@ const Value* Story::FindVariable(std::string_view name) const {
     return global ? &*global : nullptr;
 }
 
+std::vector<std::string> Story::VariableNames() const {
+    std::vector<std::string> names = _machine->GetProgram().names;
+    std::erase_if(names, [this](const std::string& name) { return !FindVariable(name); });
+    return names;
+}
+
 int Story::RequireGlobal(std::string_view name) const {
     if (!FindVariable(name)) throw Error("the story has no variable '{}'", name);
     return _machine->GetProgram().FindName(name);

@@ -70,6 +70,7 @@ public:
 
     /// Null when there is no such global, which is not an error. Valid until the story is next changed.
     const Value* FindVariable(std::string_view name) const;
+    std::vector<std::string> VariableNames() const;
     bool SetVariable(std::string_view name, Value value);
     /// The item of that name in the declarations that `list` draws on, or else in any declaration.
     std::optional<ListItem> FindListItem(const List& list, std::string_view itemName) const;

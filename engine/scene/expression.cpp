@@ -145,6 +145,10 @@ std::optional<Value> Changed(const Value& value, const Value& parameters) {
     std::optional<Value> result;
     const size_t count = value.IsList() ? value.AsList().size() : value.IsObject() ? value.AsObject().size() : 0;
     for (size_t i = 0; i < count; ++i) {
+        if (const auto key = value.IsObject() ? SubstituteText(value.AsObject()[i].first, parameters) : std::nullopt) {
+            if (!result) result = value;
+            result->EditObject()[i].first = key->AsString();
+        }
         std::optional<Value> part =
             Changed(value.IsList() ? value.AsList()[i] : value.AsObject()[i].second, parameters);
         if (!part) continue;

@@ -284,6 +284,10 @@ public:
 
     /// A press talks. A hold takes a box, a battery or a lever, until the release.
     void OnInteractInput(const ButtonEventData& data);
+    /// What is within reach of her hands: things to push, or else everything else.
+    Physics::Hits ProbeHands(Physics::Hits buffer) const;
+    /// It is neither behind her nor, unless it can be carried, above or below her.
+    bool IsBeforeHer(const Objects& piece, const Collider& touched) const;
     /// It stands upright and is not falling.
     bool CanPullPushObject(const Collider* collider) const;
     /// What she carries would run into something that way.

@@ -40,6 +40,8 @@ Objects* PieceOf(const Collider& collider) {
 }  // namespace
 
 void PlayerController::OnInteractInput(const ButtonEventData& data) {
+    // In a conversation her buttons only turn the pages.
+    if (data.currentState != InputState::RELEASED && LevelEditor::instance->GetBlockPlayer()) return;
     switch (data.currentState) {
         case InputState::PRESSED: return Talk();
         case InputState::HOLD: return TakeHold();
@@ -55,18 +57,28 @@ void PlayerController::Talk() {
     if (hit && hit.collider->HasTag(tags::Dialogue)) LevelEditor::instance->GoToDialogue(&hit.collider->Object());
 }
 
-void PlayerController::TakeHold() {
-    if (_HoldingObject || pullObject || LevelEditor::instance->inDialogue) return;
-
+Physics::Hits PlayerController::ProbeHands(Physics::Hits buffer) const {
     const Vec2 extents = Bounds().Extents();
     const Vec2 knees = Bounds().Center() + kDown * 0.5f * extents.y;
     const Vec2 forward = GetForwardVector();
+    const Physics::Hits hits = RaycastNotAlloc(knees, forward, buffer, extents.x + kPushReach, pullPushGround);
+    if (!hits.empty()) return hits;
+    return RaycastNotAlloc(knees - forward * kHandleLeeway, forward, buffer, extents.x + kHandleReach, interactLayer);
+}
+
+bool PlayerController::IsBeforeHer(const Objects& piece, const Collider& touched) const {
+    const float middle = Bounds().Center().x;
+    const Rect span = touched.Bounds();
+    const bool inside = !piece.HasTag(tags::Holdable) && span.min.x < middle && middle < span.max.x;
+    const bool behind = _flipX ? middle < span.min.x : middle > span.max.x;
+    return !inside && !behind;
+}
+
+void PlayerController::TakeHold() {
+    if (_HoldingObject || pullObject || LevelEditor::instance->inDialogue) return;
+
     RaycastHit buffer[3];
-    Physics::Hits hits = RaycastNotAlloc(knees, forward, buffer, extents.x + kPushReach, pullPushGround);
-    if (hits.empty()) {
-        hits =
-            RaycastNotAlloc(knees - forward * kHandleLeeway, forward, buffer, extents.x + kHandleReach, interactLayer);
-    }
+    const Physics::Hits hits = ProbeHands(buffer);
     if (hits.empty() && IsLever(__interactObject)) EndInteraction();
     if (!isGrounded) return;
 
@@ -81,11 +93,7 @@ void PlayerController::TakeHold() {
 
 /// True if the search ends here.
 bool PlayerController::TakeMovable(Objects& piece, const Collider& touched) {
-    const float middle = Bounds().Center().x;
-    const Rect span = touched.Bounds();
-    const bool inside = !piece.HasTag(tags::Holdable) && span.min.x < middle && middle < span.max.x;
-    const bool behind = _flipX ? middle < span.min.x : middle > span.max.x;
-    if (inside || behind) return true;
+    if (!IsBeforeHer(piece, touched)) return true;
     if (pullObject || _HoldingObject || !piece.rb2D || !piece.rb2D->IsDynamic()) return false;
 
     pullObject = &piece;

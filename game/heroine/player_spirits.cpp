@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "game/core/framework/level_editor.h"
 #include "game/core/framework/lists.h"
 #include "game/core/input/button_action.h"
 #include "game/heroine/player_audio_controller.h"
@@ -66,7 +67,7 @@ void PlayerController::SetCurrentSpiritObject(Ref<SpiritObject> container) {
 void PlayerController::OnSpirit_Put_Absorb(const ButtonEventData& data) {
     if (_HoldingObject) return;
     if (data.currentState == InputState::PRESSED) {
-        _startedPutIn = true;
+        _startedPutIn = !LevelEditor::instance->GetBlockPlayer();
     } else if (data.currentState == InputState::HOLD) {
         if (_startedPutIn && onSpiritObject) DrawSpiritOut(*onSpiritObject, data.holdTime);
     } else if (std::exchange(_startedPutIn, false)) {

@@ -3,7 +3,7 @@
 void Talewire::AlternateLanguageNarrativeDirector::Describe(Schema<AlternateLanguageNarrativeDirector>& schema) {
     schema.Field("Language", &AlternateLanguageNarrativeDirector::Language).Required();
     schema.Field("Ink", &AlternateLanguageNarrativeDirector::Ink);
-    schema.Field("SystemLanguage", &AlternateLanguageNarrativeDirector::SystemLanguage).Required();
+    schema.Field("SystemLanguage", &AlternateLanguageNarrativeDirector::SystemLanguage);
 }
 
 void LanguagesData::Describe(Schema<LanguagesData>& schema) {

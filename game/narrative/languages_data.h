@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/content.h"
+#include "game/narrative/ink_file.h"
 
 /// The device languages that the game has a story for.
 enum class DeviceLanguage { English, ChineseSimplified };
@@ -16,8 +17,7 @@ struct AlternateLanguageNarrativeDirector {
 
     /// Its code, and the name of the story variable that holds its own name.
     std::string Language;
-    /// Its compiled story.
-    std::string Ink;
+    Asset<InkFile> Ink;
     DeviceLanguage SystemLanguage = DeviceLanguage::English;
 };
 

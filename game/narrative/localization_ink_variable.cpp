@@ -1,6 +1,8 @@
 #include "game/narrative/localization_ink_variable.h"
 
 #include "engine/flowchart/flow_variable.h"
+#include "engine/text/strings.h"
+#include "game/narrative/narrative_director.h"
 
 REGISTER_COMPONENT(LocalizationInkVariable);
 
@@ -14,6 +16,14 @@ void LocalizationInkVariable::Describe(Schema<LocalizationInkVariable>& schema) 
     schema.Operation("ClearKey", &LocalizationInkVariable::ClearKey);
 }
 
+void LocalizationInkVariable::OnEnable() {
+    if (_updateTextOnLanguageChange) {
+        Talewire::NarrativeDirector::Instance()->OnLanguageChange.AddWhileEnabled(this,
+                                                                                  &LocalizationInkVariable::ChangeText);
+    }
+    ChangeText();
+}
+
 void LocalizationInkVariable::ChangeKey(std::string key) {
     m_Key = std::move(key);
     ChangeText();
@@ -25,11 +35,7 @@ void LocalizationInkVariable::ChangeText() {
         m_Text->text = "切换账号";
         return;
     }
-    const std::string* stored = GlobalVariables::Get().FindAs<std::string>(m_Key);
-    std::string word = stored ? *stored : std::string();
-    constexpr std::string_view kBreak = "<br>";
-    for (size_t at = word.find(kBreak); _removeBr && at != word.npos; at = word.find(kBreak, at)) {
-        word.replace(at, kBreak.size(), " ");
-    }
-    m_Text->text = std::move(word);
+    const std::string* stringVariable = GlobalVariables::Get().FindAs<std::string>(m_Key);
+    const std::string word = stringVariable ? *stringVariable : std::string();
+    m_Text->text = _removeBr ? text::ReplaceAll(word, "<br>", " ") : word;
 }

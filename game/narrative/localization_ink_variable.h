@@ -13,7 +13,7 @@ public:
     void ClearKey() { m_Key.clear(); }
 
 private:
-    void OnEnable() override { ChangeText(); }
+    void OnEnable() override;
 
     std::string m_Key;
     Ref<Text> m_Text;

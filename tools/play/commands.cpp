@@ -119,12 +119,32 @@ Command Wait(Words& words) {
     return [frames](Playthrough& playthrough) { playthrough.RunFrames(frames); };
 }
 
+float TakeTimeLimit(Words& words) {
+    if (!words.Accept("within")) throw BadScript("it needs a time limit");
+    return TakeSeconds(words);
+}
+
+CheckFailed TooLate(const Condition& condition, float seconds) {
+    return CheckFailed(fmt::format("not within {} s: {}", seconds, condition.Seen()));
+}
+
 Command Until(Words& words) {
     Condition condition(words);
-    if (!words.Accept("within")) throw BadScript("it needs a time limit");
-    return [condition, seconds = TakeSeconds(words)](Playthrough& playthrough) mutable {
-        if (playthrough.RunUntil([&] { return condition.Holds(playthrough); }, seconds)) return;
-        throw CheckFailed(fmt::format("not within {} s: {}", seconds, condition.Seen()));
+    return [condition, seconds = TakeTimeLimit(words)](Playthrough& playthrough) mutable {
+        if (!playthrough.RunUntil([&] { return condition.Holds(playthrough); }, seconds)) throw TooLate(condition, seconds);
+    };
+}
+
+Command Mash(Words& words) {
+    const std::string path = TakeControl(words);
+    if (!words.Accept("until")) throw BadScript("it needs a condition");
+    Condition condition(words);
+    return [path, condition, seconds = TakeTimeLimit(words)](Playthrough& playthrough) mutable {
+        for (int frames = 0; !condition.Holds(playthrough); frames += 2 * kPressFrames) {
+            if (frames >= FramesIn(seconds)) throw TooLate(condition, seconds);
+            PressAndRelease(playthrough, path);
+            playthrough.RunFrames(kPressFrames);
+        }
     };
 }
 
@@ -194,6 +214,7 @@ constexpr CommandForm kCommands[] = {
     {"unfocus", "", Unfocus},
     {"wait", "SECONDS", Wait},
     {"until", "VALUE OPERATOR LITERAL within SECONDS", Until},
+    {"mash", "CONTROL until VALUE OPERATOR LITERAL within SECONDS", Mash},
     {"expect", "VALUE OPERATOR LITERAL", Expect},
     {"print", "VALUE...", Print},
     {"shot", "FILE.png", Shot},

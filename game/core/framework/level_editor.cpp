@@ -104,6 +104,7 @@ void LevelEditor::ChangePlayMode(RuntimeMode mode) {
     if (mode == RuntimeMode::PAUSE_MODE) player->SetInputsEnabled(false);
     currentRuntimeMode = mode;
     if (mode == RuntimeMode::PLAY_MODE && !_blockPlayer) player->SetInputsEnabled(true);
+    if (mode == RuntimeMode::PLAY_MODE && inDialogue) OpenDialogueButtons();
 }
 
 void LevelEditor::TogglePause() {
@@ -124,11 +125,14 @@ void LevelEditor::GoToDialogue(SceneObject* dialogueObject) {
     SetBlockPlayer(true);
     inDialogue = true;
     _currentDialogueObject = dialogueObject;
+    OpenDialogueButtons();
+    OnStartDialogue.Raise(dialogueObject);
+}
 
-    // Her own buttons were just switched off with the rest of her inputs. Now they turn the pages.
+void LevelEditor::OpenDialogueButtons() {
+    // Her own buttons have been switched off with the rest of her inputs. Now they turn the pages.
     _dialogueContinue->SetEnabled(true);
     for (const Ref<ButtonAction>& action : characterActions) action->SetEnabled(true);
-    OnStartDialogue.Raise(dialogueObject);
 }
 
 void LevelEditor::ContinueDialogue(const ButtonEventData& data) {

@@ -87,6 +87,7 @@ private:
     void Update() override;
 
     void BindInputs();
+    void OpenDialogueButtons();
     Routine Respawn();
 
     bool _blockPlayer = false;

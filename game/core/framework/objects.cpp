@@ -1,3 +1,4 @@
+#include "game/dialogue/prompt_trigger.h"
 #include "game/core/framework/objects.h"
 
 #include "engine/audio/sound_emitter.h"

@@ -18,7 +18,6 @@ class LightCreature;
 class LightObject;
 class OneWayPlatform;
 class PressurePlateBehavior;
-class PromptTrigger;
 class RectTransform;
 class RigidBody;
 class RopeBehavior;
@@ -32,6 +31,10 @@ class SpriteRenderer;
 class TVCreature;
 class TVCreaturePoints;
 class Text;
+
+namespace Quellmark::Corvane::Dialogue {
+class PromptTrigger;
+}
 
 enum class ObjectType {
     PLAYER,
@@ -146,7 +149,7 @@ public:
     Ref<LightCreature> lightCreature;
     Ref<LightObject> lightSource;
     Ref<PressurePlateBehavior> pressurePlate;
-    Ref<PromptTrigger> promptTriggerr;
+    Ref<Quellmark::Corvane::Dialogue::PromptTrigger> promptTriggerr;
     Ref<RopeBehavior> rope;
     Ref<SeesawBehavior> seesaw;
     Ref<LightBarrier> shadowBarrier;
