@@ -106,8 +106,10 @@ Probe::Probe(std::string text) : _text(std::move(text)) {
     }
     std::string_view steps = _text;
     if (colon == std::string::npos ? !kGlobals.contains(TakeStep(steps)) : _subject.empty() || _member.empty()) {
-        throw BadScript(fmt::format("\"{}\" is no value: expected scene, time, timeScale, quit, errors, save:KEY, "
-                                    "pref:KEY or OBJECT:MEMBER", _text));
+        throw BadScript(
+            fmt::format("\"{}\" is no value: expected scene, time, timeScale, quit, errors, save:KEY, "
+                        "pref:KEY or OBJECT:MEMBER",
+                        _text));
     }
 }
 
@@ -119,8 +121,12 @@ Value Probe::Read(const Playthrough& playthrough) {
     }
     const KeyValueStore* store = StoreNamed(_subject);
     if (!store) return ReadMember();
-    if (!store->Has(_member)) throw CheckFailed(fmt::format("nothing is stored under \"{}\"", _member));
-    return *store->Find(_member);
+    if (store->Has(_member)) return *store->Find(_member);
+
+    std::string_view steps = _member;
+    const std::string key(TakeStep(steps));
+    if (!store->Has(key)) throw CheckFailed(fmt::format("nothing is stored under \"{}\"", _member));
+    return Descend(*store->Find(key), steps);
 }
 
 void Probe::Apply(const Value& argument) {
