@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/camera/change_camera_vision.h"
 #include "game/camera/shake_cam.h"
+#include "game/creatures/minion/big_minion.h"
 #include "game/creatures/zizare/light_creature.h"
 #include "game/creatures/boss/tv_creature.h"
 #include "game/creatures/boss/tv_creature_points.h"
@@ -66,6 +67,7 @@ void Objects::Describe(Schema<Objects>& schema) {
 
     schema.Field("activatedObject", &Objects::activatedObject);
     schema.Field("buoyantBody", &Objects::buoyantBody);
+    schema.Field("bigMinion", &Objects::bigMinion);
     schema.Field("broken", &Objects::broken);
     schema.Field("changeSpeed", &Objects::changeSpeed);
     schema.Field("goop", &Objects::goop);
