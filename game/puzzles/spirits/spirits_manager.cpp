@@ -58,6 +58,7 @@ void SpiritsManager::Describe(Schema<SpiritsManager>& schema) {
     schema.Status("count", &Self::SpiritCount);
     schema.Status("selected", &Self::SelectedSpirit);
     schema.Status("_changingSpirits", [](Self& self) { return self.__changingSpiritsCoroutine.IsRunning(); });
+    schema.Operation("RemoveSpirit", &Self::RemoveSpirit);
     schema.Operation("RemoveAllSpirits", &Self::RemoveAllSpirits);
     schema.Operation("SetSpiritsTarget", &Self::SetSpiritsTarget);
 }
