@@ -33,13 +33,13 @@ void MergeComponents(Value::Members& components, const Value& changes) {
     }
 }
 
-ObjectDescription& Descendant(ObjectDescription& object, std::string_view path) {
+ObjectDescription& Descendant(std::span<ObjectDescription> children, std::string_view path) {
     const size_t slash = path.find('/');
-    for (ObjectDescription& child : object.children) {
+    for (ObjectDescription& child : children) {
         if (child.name != path.substr(0, slash)) continue;
-        return slash == std::string_view::npos ? child : Descendant(child, path.substr(slash + 1));
+        return slash == std::string_view::npos ? child : Descendant(child.children, path.substr(slash + 1));
     }
-    throw ContentError(fmt::format("overrides: {} has no child \"{}\"", object.name, path));
+    throw ContentError(fmt::format("overrides: it has no child \"{}\"", path));
 }
 
 /// Turns the JSON of a scene or prefab into descriptions.
@@ -125,7 +125,21 @@ private:
         } else {
             out.emplace_back();
         }
-        for (size_t i = first; i < out.size(); ++i) Apply(json, parameters, out[i]);
+
+        const std::span<ObjectDescription> made(out.begin() + static_cast<ptrdiff_t>(first), out.end());
+        if (made.size() == 1) {
+            Apply(json, parameters, made.front());
+            return;
+        }
+        // A list stands where children would: overrides name its objects, and the other keys go to them all.
+        Value forAll = json;
+        forAll.Erase("overrides");
+        for (ObjectDescription& object : made) Apply(forAll, parameters, object);
+        if (json.Find("overrides")) Override(json["overrides"], parameters, made);
+    }
+
+    void Override(const Value& overrides, const Value& parameters, std::span<ObjectDescription> objects) {
+        for (const auto& [path, changes] : overrides.AsObject()) Apply(changes, parameters, Descendant(objects, path));
     }
 
     /// "folder/*" stands for the files directly in that folder, in the order of their names.
@@ -152,8 +166,7 @@ private:
             } else if (key == "children") {
                 ExpandAny(value, parameters, object.children);
             } else if (key == "overrides") {
-                for (const auto& [path, changes] : value.AsObject())
-                    Apply(changes, parameters, Descendant(object, path));
+                Override(value, parameters, object.children);
             } else if (!IsDirective(key)) {
                 Merge(object.fields.Edit(key), Substitute(value, parameters));
             }

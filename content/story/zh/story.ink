@@ -8,6 +8,7 @@ INCLUDE astral.ink
 INCLUDE rite.ink
 INCLUDE memories.ink
 INCLUDE poems.ink
+INCLUDE valley.ink
 
 // The scripts load these from the save at every start of the game scene, and a new game clears them.
 VAR vWayOut = false
