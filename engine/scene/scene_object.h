@@ -105,6 +105,7 @@ public:
     template <class T, class Configure = void (*)(T&)>
     T& Add(const Configure& configure = [](T&) {}) {
         T& component = static_cast<T&>(Attach(std::make_unique<T>(), TypeOf<T>()));
+        TypeRegistry::MarkUsed(TypeName<Component>(), TypeOf<T>().name);
         configure(component);
         Wake(component);
         return component;

@@ -159,6 +159,7 @@ public:
     /// Takes over the base class's list. Component's own is always there.
     template <class Base>
     void Extends() {
+        _type.bases.push_back(TypeName<Base>());
         detail::RunDescribe(&Base::Describe, _type);
     }
 

@@ -94,13 +94,32 @@ bool TypeRegistry::Add(Entry entry) {
     return true;
 }
 
-const TypeRegistry::Entry& TypeRegistry::Use(std::string_view family, std::string_view name) {
+namespace {
+
+TypeRegistry::Entry* FindEntry(std::string_view family, std::string_view name) {
     const auto found = PlaceOf(family, name);
-    if (found == Entries().end() || found->family != family || found->name != name) {
-        throw ContentError(fmt::format("unknown {} \"{}\"", family, name));
+    if (found == TypeRegistry::Entries().end() || found->family != family || found->name != name) return nullptr;
+    return &*found;
+}
+
+void MarkWithBases(TypeRegistry::Entry& entry) {
+    entry.used = true;
+    for (std::string_view base : entry.type().bases) {
+        if (TypeRegistry::Entry* found = FindEntry(entry.family, base)) found->used = true;
     }
-    found->used = true;
+}
+
+}  // namespace
+
+const TypeRegistry::Entry& TypeRegistry::Use(std::string_view family, std::string_view name) {
+    Entry* found = FindEntry(family, name);
+    if (!found) throw ContentError(fmt::format("unknown {} \"{}\"", family, name));
+    MarkWithBases(*found);
     return *found;
+}
+
+void TypeRegistry::MarkUsed(std::string_view family, std::string_view name) {
+    if (Entry* found = FindEntry(family, name)) MarkWithBases(*found);
 }
 
 std::vector<TypeRegistry::Entry>& TypeRegistry::Entries() {

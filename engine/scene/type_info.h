@@ -105,6 +105,8 @@ struct TypeInfo {
     std::vector<FieldFamily> fieldFamilies;
     std::vector<OperationInfo> operations;
     int executionOrder = 0;
+    /// The classes whose lists it took over, nearest first.
+    std::vector<std::string_view> bases;
 
     /// The component hooks that this type has been seen not to override, one bit for each `Hook`.
     mutable uint32_t absentHooks = 0;
@@ -130,13 +132,15 @@ struct Entry {
     std::string_view name;
     const TypeInfo& (*type)();
     std::unique_ptr<Entity> (*create)();
-    /// Content has named it since this was last cleared.
+    /// Content has named it, or a type that extends it, or code has added it to an object.
     bool used = false;
 };
 
 bool Add(Entry entry);
-/// Marks the entry as used. Throws ContentError for an unknown name.
+/// Marks the entry as used, and the entries of the types that it extends. Throws ContentError for an unknown name.
 const Entry& Use(std::string_view family, std::string_view name);
+/// The same for a type that code adds, which need not be one that content names.
+void MarkUsed(std::string_view family, std::string_view name);
 /// Sorted by family and name.
 std::vector<Entry>& Entries();
 

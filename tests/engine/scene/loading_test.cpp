@@ -50,8 +50,30 @@ public:
     Ref<SceneObject> target;
 };
 
+class TintedGadget : public Gadget {
+public:
+    static void Describe(Schema<TintedGadget>& schema) { schema.Extends<Gadget>(); }
+};
+
+class Stamp : public Component {
+public:
+    static void Describe(Schema<Stamp>&) {}
+};
+
+/// Adds a component of its own as the scene loads.
+class Stamper : public Component {
+public:
+    static void Describe(Schema<Stamper>&) {}
+
+private:
+    void OnLoaded() override { Object().Add<Stamp>(); }
+};
+
 REGISTER_COMPONENT(Gadget);
 REGISTER_COMPONENT(Follower);
+REGISTER_COMPONENT(TintedGadget);
+REGISTER_COMPONENT(Stamp);
+REGISTER_COMPONENT(Stamper);
 
 class SceneLoading : public testing::Test {
 protected:
@@ -104,6 +126,20 @@ TEST_F(SceneLoading, AnEventCallsOperationsAndSetsFields) {
     EXPECT_EQ(scene.Get<Gadget>("B").mood, Mood::WILD);
     EXPECT_EQ(scene.Get<Gadget>("A").size, Vec2(7.0f));
     EXPECT_FALSE(scene.Object("B").IsActive());
+}
+
+TEST_F(SceneLoading, ATypeIsUsedWhenASceneNamesItOrOneThatExtendsItOrAddsIt) {
+    const auto entryOf = [](std::string_view name) -> TypeRegistry::Entry& {
+        return *std::ranges::find(TypeRegistry::Entries(), name, &TypeRegistry::Entry::name);
+    };
+    for (const char* name : {"Gadget", "Follower", "TintedGadget", "Stamp", "Stamper"}) entryOf(name).used = false;
+
+    ASSERT_TRUE(scene.Load(R"([{"components": {"TintedGadget": {"size": 2}, "Stamper": {}}}])"));
+    EXPECT_TRUE(entryOf("TintedGadget").used);
+    EXPECT_TRUE(entryOf("Gadget").used);
+    EXPECT_TRUE(entryOf("Stamper").used);
+    EXPECT_TRUE(entryOf("Stamp").used);
+    EXPECT_FALSE(entryOf("Follower").used);
 }
 
 TEST_F(SceneLoading, BrokenContentNamesItsPlaceAndLeavesTheRunningSceneAlone) {
