@@ -128,7 +128,7 @@ TEST_F(InputManagerTest, TheCurrentDeviceIsThePadAtFirstAndThenTheLastOneUsed) {
 TEST_F(InputManagerTest, LookupsKeepToTheirOwnTables) {
     EXPECT_NE(Manager().GetInputAction("UP"), Manager().GetUIInputAction("UP"));
     EXPECT_EQ(Manager().GetButtonAction("<Keyboard>/space"), &Jump());
-    EXPECT_EQ(Manager().GetButtonAction("<Keyboard>/enter"), nullptr);
+    EXPECT_EQ(Manager().GetButtonAction("<Keyboard>/numpadEnter"), nullptr);
     EXPECT_EQ(Manager().GetUIInputAction(UIButtonEventNames::PAUSE), nullptr);
     EXPECT_EQ(Manager().GetAxisAction(AxisUIEventNames::VERTICAL), nullptr);
     EXPECT_EQ(scene.TakeErrors(), "UNCONFIGURED UI INPUT EVENT: GAME_PAUSE\nUNCONFIGURED AXIS EVENT: VERTICAL\n");
