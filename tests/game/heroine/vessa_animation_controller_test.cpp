@@ -6,20 +6,24 @@
 #include "engine/render/renderer.h"
 #include "game/heroine/player_audio_controller.h"
 #include "game/heroine/player_controller.h"
+#include "game/puzzles/spirits/spirits_manager.h"
 #include "tests/support/test_scene.h"
 
 using enum StateAnimation;
 
 namespace {
 
-/// Her body under a controller that is switched off, so that only the test asks for animations.
+/// Her body and her train under a controller that is switched off, so that only the test asks for
+/// animations.
 struct Heroine : TestScene {
     Heroine()
         : TestScene(R"([{"name": "Vessa", "children": [{"name": "Body", "prefab": "heroine/vessa_body"},
-                                                       {"name": "Sounds", "prefab": "heroine/vessa_sounds"}]}])") {
+                                                       {"name": "Sounds", "prefab": "heroine/vessa_sounds"},
+                                                       {"prefab": "heroine/train"}]}])") {
         Object("Vessa").Add<PlayerController>([this](PlayerController& player) {
             player.SetEnabled(false);
             player.animator = &animator;
+            player.spiritManager = &Get<SpiritsManager>("Train");
         });
         animator.audioController = &Get<PlayerAudioController>("Sounds");
         animator.Initialize();
@@ -135,6 +139,7 @@ TEST(VessaAnimation, ATurnNeverShowsHerFacingBackAgain) {
         EXPECT_EQ(changes, 1) << EnumName(turn);
         EXPECT_TRUE(vessa.Player().GetFlipX());
         EXPECT_LT(vessa.Object("Skeleton").LocalScale().x, 0.0f);
+        EXPECT_LT(vessa.Object("Places").LocalScale().x, 0.0f) << "her train stays behind her";
         if (turn != ROPE_OUT_BACK) EXPECT_EQ(vessa.animator.currentSkin, "left");
     }
 }

@@ -32,6 +32,22 @@ TEST(Geometry, APointOnAnEdgeCostsTheHullNoCornerInAnyOrder) {
     } while (std::ranges::next_permutation(order).found);
 }
 
+TEST(Geometry, NothingFlatOrEmptyHasAnAreaOrStopsAnything) {
+    const Polygon flat[] = {{}, {{1, 1}}, {{1, 1}, {1, 1}, {1, 1}}, {{0, 0}, {1, 1}, {2, 2}}};
+    for (const Polygon& points : flat) {
+        float area = 1.0f;
+        EXPECT_EQ(PolyCentroid(points, area), Vec2(0.0f)) << points.size() << " points";
+        EXPECT_EQ(area, 0.0f);
+        EXPECT_EQ(PolyArea(points), 0.0f);
+        EXPECT_LE(DissolveClose(points, 0.001f).size(), points.size());
+        EXPECT_LE(DissolveColinear(points, 0.001f).size(), points.size());
+        EXPECT_EQ(PolyArea(ClipPoly(kSquare, points)), 0.0f);
+        EXPECT_LE(ClipPoly(points, kSquare).size(), 2 * kSquare.size());
+    }
+    EXPECT_EQ(ClipPoly({}, kSquare), kSquare);
+    EXPECT_EQ(GetLeftIndex(Polygon{}), -1);
+}
+
 TEST(Geometry, DissolvesSpareCorners) {
     EXPECT_EQ(DissolveClose(Polygon{{0, 0}, {0.02f, 0}, {0.04f, 0}, {0, 1}}, 0.001f),
               (Polygon{{0, 0}, {0.04f, 0}, {0, 1}}));

@@ -203,11 +203,24 @@ TEST(BoxCreator, WithNothingToHandOutLogsAndCarriesOn) {
 }
 
 TEST(RailCarrier, IsUnmovedByASpiritThatItRefuses) {
-    SpiritScene scene(R"({"prefab": "puzzles/rail_carrier", "position": [2, 1]})");
+    SpiritScene scene(R"({"prefab": "puzzles/rail_carrier", "position": [2, 1], "overrides": {"Deck/Container":
+        {"components": {"KineticWithRailBehavior": {"actionStartOnLightOnKinetic": [["Spare", "SetActive", false]]}}}}})");
     auto& carrier = scene.Get<KineticWithRailBehavior>("Deck/Container");
+    scene.Gather({"Green", "Blue"});
+    const auto refused = [&](std::string_view name) {
+        carrier.AddSpirit(scene.Named(name), true);
+        EXPECT_TRUE(carrier.spirits.empty()) << name;
+        EXPECT_EQ(scene.Read("Deck/Container", "KineticWithRailBehavior._state").AsString(), "OFF") << name;
+        EXPECT_TRUE(scene.Object("Spare").IsActive()) << name << " raised the start of the ride";
+    };
+    refused("Green");
     carrier.SetBlockInteract(true);
+    refused("Blue");
+    EXPECT_THAT(scene.Train(), ElementsAre("Green", "Blue"));
+
+    carrier.SetBlockInteract(false);
     carrier.AddSpirit(scene.Named("Blue"), true);
-    EXPECT_EQ(scene.Read("Deck/Container", "KineticWithRailBehavior._state").AsString(), "OFF");
+    EXPECT_FALSE(scene.Object("Spare").IsActive()) << "the same spirit, let in, starts the ride";
 }
 
 TEST(RailCarrier, AResetFreesItsSpiritAndHurriesItHome) {

@@ -120,7 +120,8 @@ TEST_F(InputManagerTest, TheCurrentDeviceIsThePadAtFirstAndThenTheLastOneUsed) {
     EXPECT_EQ(Manager().currentDevice(), Input::Gamepad());
 
     std::vector<DeviceKind> changes;
-    Manager().onChangedCurrentDevice.Add(&listener, [&](const InputDevice* device) { changes.push_back(device->Kind()); });
+    Manager().onChangedCurrentDevice.Add(&listener,
+                                         [&](const InputDevice* device) { changes.push_back(device->Kind()); });
     for (const char* path : {"<Gamepad>/buttonSouth", "<Keyboard>/d", "<Keyboard>/e", "<Gamepad>/start"}) Play(path, 1);
     EXPECT_EQ(changes, (std::vector{DeviceKind::Keyboard, DeviceKind::Gamepad}));
 }

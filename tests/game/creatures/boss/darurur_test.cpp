@@ -14,16 +14,23 @@ constexpr auto kDarurur = R"([{"prefab": "creatures/darurur",
 TEST(Darurur, GrabLineIsHeldAtItsEndsAndExactOnItsPoints) {
     TestScene scene(kDarurur);
     const auto& line = scene.Get<DarururCablesGrabPoints>("Rail");
-    for (auto [x, expected] : {std::pair{-9.0f, Vec2(-5, 6)}, {-5.0f, Vec2(-5, 6)}, {5.0f, Vec2(5, 6)},
-                               {10.0f, Vec2(10, 7)}, {15.0f, Vec2(15, 8)}, {40.0f, Vec2(15, 8)}}) {
+    for (auto [x, expected] : {std::pair{-9.0f, Vec2(-5, 6)},
+                               {-5.0f, Vec2(-5, 6)},
+                               {5.0f, Vec2(5, 6)},
+                               {10.0f, Vec2(10, 7)},
+                               {15.0f, Vec2(15, 8)},
+                               {40.0f, Vec2(15, 8)}}) {
         EXPECT_EQ(line.GetPosition(x), expected) << x;
     }
 }
 
-TEST(Darurur, APathOfOnePointIsAContentError) {
+TEST(Darurur, APathOfFewerThanTwoPointsIsAContentError) {
     TestScene scene;
-    EXPECT_FALSE(scene.Load(R"([{"prefab": "creatures/darurur", "with": {"path": [[0, 3]]}}])"));
-    EXPECT_NE(scene.TakeErrors().find("at least two points"), std::string::npos);
+    // With none at all, the prefab's own placing of the claws already fails.
+    for (const auto [path, expected] : {std::pair{"[[0, 3]]", "at least two points"}, {"[]", "\"path.0.0"}}) {
+        EXPECT_FALSE(scene.Load(fmt::format(R"([{{"prefab": "creatures/darurur", "with": {{"path": {}}}}}])", path)));
+        EXPECT_NE(scene.TakeErrors().find(expected), std::string::npos) << path;
+    }
 }
 
 TEST(Darurur, AClawStaysPutWithinItsLimitsAndStepsToTheOtherLimitBeyondThem) {
