@@ -8,6 +8,7 @@
 #include "engine/ink/story.h"
 #include "engine/scene/content.h"
 #include "engine/scene/log.h"
+#include "engine/text/strings.h"
 #include "game/narrative/languages_data.h"
 #include "game/narrative/spoken_line.h"
 
@@ -48,13 +49,14 @@ std::optional<StoryWalk> StoryWalk::Of(std::string_view json, int seeds, int mos
         walk.globals.emplace(name, word ? "an interface word" : "a variable");
     }
     for (const std::string& start : walk.knots) {
-        std::set<std::string>& voices = walk.voices[start];
-        const auto hear = [&](std::string_view line) {
+        Heard& heard = walk.heard[start];
+        const auto hear = [&](std::string_view line, std::set<std::string>& into) {
             if (line.ends_with('\n')) line.remove_suffix(1);
+            if (!text::Trimmed(line).empty()) into.emplace(line);
             const std::optional<SpokenLine> spoken = SpokenLine::Parse(pattern, line);
             if (!spoken || spoken->character.empty()) return;
-            voices.insert(spoken->character);
-            if (!spoken->portrait.empty()) voices.insert(spoken->character + '?' + spoken->portrait);
+            heard.voices.insert(spoken->character);
+            if (!spoken->portrait.empty()) heard.voices.insert(spoken->character + '?' + spoken->portrait);
         };
         for (int seed = 0; seed < seeds; ++seed) {
             errors.clear();
@@ -63,14 +65,17 @@ std::optional<StoryWalk> StoryWalk::Of(std::string_view json, int seeds, int mos
             unsigned random = static_cast<unsigned>(seed) * 2654435761u + 1;
             int answers = 0;
             while (errors.empty()) {
-                while (story->CanContinue()) hear(story->Continue());
+                while (story->CanContinue()) {
+                    hear(story->Continue(), heard.lines);
+                    for (const std::string& tag : story->CurrentTags()) heard.tags.insert(text::Trimmed(tag));
+                }
                 const std::vector<ink::Choice> choices = story->CurrentChoices();
                 if (choices.empty()) break;
                 if (++answers > mostChoices) {
                     errors.push_back(fmt::format("it has not ended after {} answers", mostChoices));
                     break;
                 }
-                for (const ink::Choice& choice : choices) hear(choice.text);
+                for (const ink::Choice& choice : choices) hear(choice.text, heard.choices);
                 random = random * 1664525u + 1013904223u;
                 story->Choose(static_cast<int>((random >> 16) % choices.size()));
             }
@@ -96,10 +101,10 @@ std::vector<std::string> CompareLanguages(std::string_view first, const StoryWal
             if (!bWalk->globals.contains(name))
                 problems.push_back(fmt::format("{} lacks {} '{}' that {} has", b, kind, name, a));
         }
-        for (const auto& [start, voices] : aWalk->voices) {
-            const auto found = bWalk->voices.find(start);
-            if (found == bWalk->voices.end()) continue;
-            ReportMissing(problems, voices, found->second, b, a, [&](const std::string& voice) {
+        for (const auto& [start, heard] : aWalk->heard) {
+            const auto found = bWalk->heard.find(start);
+            if (found == bWalk->heard.end()) continue;
+            ReportMissing(problems, heard.voices, found->second.voices, b, a, [&](const std::string& voice) {
                 return fmt::format("{} '{}' in '{}'",
                                    voice.find('?') != std::string::npos ? "the portrait" : "the speaker", voice, start);
             });

@@ -15,8 +15,16 @@ struct StoryWalk {
     std::vector<std::string> knots;
     /// Each global with its kind: "interface word" for a text whose name begins with "v", else "variable".
     std::map<std::string, std::string> globals;
-    /// For each start, every speaker and every "speaker?portrait" of the lines and choices met from it.
-    std::map<std::string, std::set<std::string>> voices;
+    /// What is met from one start.
+    struct Heard {
+        /// Every speaker, and every "speaker?portrait", of the lines and choices.
+        std::set<std::string> voices;
+        /// Every line and every choice, as written, and every tag.
+        std::set<std::string> lines;
+        std::set<std::string> choices;
+        std::set<std::string> tags;
+    };
+    std::map<std::string, Heard> heard;
     /// A start that never came to an end, or an error of play.
     std::vector<std::string> problems;
 };

@@ -18,7 +18,8 @@ TEST(StoryCheck, FindsWhatOneLanguageLacksAndAStartThatNeverEnds) {
     const StoryWalk en = Walk("en");
     const StoryWalk zh = Walk("zh");
     EXPECT_THAT(en.knots, testing::ElementsAre("meeting", "meeting.again", "meeting.first", "round"));
-    EXPECT_THAT(en.voices.at("meeting.first"), UnorderedElementsAre("tallow", "tallow?calm", "tallow?smile", "vessa"));
+    EXPECT_THAT(en.heard.at("meeting.first").voices,
+                UnorderedElementsAre("tallow", "tallow?calm", "tallow?smile", "vessa"));
     EXPECT_THAT(en.problems, testing::ElementsAre("from 'round': it has not ended after 200 answers"));
     EXPECT_THAT(CompareLanguages("en", en, "zh", zh),
                 UnorderedElementsAre("zh lacks the knot 'meeting.again' that en has",
