@@ -1,5 +1,8 @@
 #include "engine/ink/story.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/ink/machine.h"
 
 namespace ink {
@@ -130,6 +133,27 @@ bool Story::ChoosePath(std::string_view path, std::span<const Value> arguments) 
 }
 
 bool Story::HasPath(std::string_view path) const { return FindPlace(_machine->GetProgram(), path).has_value(); }
+
+std::vector<std::string> Story::KnotPaths() const {
+    const Program& program = _machine->GetProgram();
+    // What the compiler names by itself, such as "c-0", "g-1" or "global decl", is no identifier.
+    const auto isIdentifier = [](std::string_view name) {
+        return !name.empty() && !std::isdigit(static_cast<unsigned char>(name.front())) &&
+               std::ranges::all_of(name, [](char c) {
+                   const auto byte = static_cast<unsigned char>(c);
+                   return c == '_' || byte >= 0x80 || std::isalnum(byte);
+               });
+    };
+    std::vector<std::string> paths;
+    for (const auto& [knot, container] : program.containers[Program::kRoot].children) {
+        if (!isIdentifier(knot)) continue;
+        paths.push_back(knot);
+        for (const auto& [stitch, unused] : program.containers[container].children) {
+            if (isIdentifier(stitch)) paths.push_back(knot + '.' + stitch);
+        }
+    }
+    return paths;
+}
 
 std::string Story::CurrentPath() const {
     if (!CanContinue()) return {};

@@ -58,6 +58,9 @@ public:
     /// Moves to "knot" or "knot.stitch", leaving all tunnels, threads and choices behind.
     bool ChoosePath(std::string_view path, std::span<const Value> arguments = {});
     bool HasPath(std::string_view path) const;
+    /// Every knot and function by its name, and every stitch as "knot.stitch". Each knot comes before its stitches, in
+    /// the order of their names.
+    std::vector<std::string> KnotPaths() const;
     /// Where the story will go on, such as "knot.stitch.4"; empty when it cannot continue.
     std::string CurrentPath() const;
 

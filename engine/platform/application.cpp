@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/platform/window.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ namespace Application {
 std::string_view Version() { return CORVANE_VERSION; }
 
 std::string SystemLanguage() {
+    if (const std::string& chosen = World::Get().Options().language; !chosen.empty()) return chosen;
     SDL_Locale* locales = Window::IsOpen() ? SDL_GetPreferredLocales() : nullptr;
     std::string language = locales && locales->language ? locales->language : "en";
     SDL_free(locales);

@@ -8,7 +8,8 @@ namespace Application {
 
 std::string_view Version();
 
-/// The player's language as a two-letter code, such as "en" or "zh". Headless it is always "en".
+/// The player's language as a two-letter code, such as "en" or "zh": the world's option if it has one, and otherwise
+/// the system's, which headless is always "en".
 std::string SystemLanguage();
 
 /// Where this user's saves belong, or nothing if the user has no home. The folder in use is WorldOptions::saveDir.

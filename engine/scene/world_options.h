@@ -16,4 +16,6 @@ struct WorldOptions {
     uint64_t seed = 1;
     /// Otherwise headless: no window, no sound device, and the main view is drawn only on request.
     bool windowed = false;
+    /// The device's language as a two-letter code, such as "zh". With none, the system's, which is "en" headless.
+    std::string language;
 };

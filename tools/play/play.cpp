@@ -18,6 +18,7 @@ void AddOptions(CLI::App& app, PlayOptions& options) {
     app.add_option("--seed", options.world.seed, "The seed of the game's and the monkey's random numbers");
     app.add_flag("--allow-errors", options.allowErrors, "Go on when the game logs an error");
     app.add_flag("--window", options.world.windowed, "Watch it, in real time");
+    app.add_option("--language", options.world.language, "The device's language, such as zh (default: en)");
     app.add_flag("--verbose", options.verbose, "Show the whole log, not only warnings and errors");
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/cursor.h"
 #include "engine/storage/storage.h"
 #include "tools/play/playthrough.h"
 #include "tools/play/words.h"
@@ -18,6 +19,7 @@ const std::map<std::string_view, Value (*)(const Playthrough&)> kGlobals = {
     {"timeScale", [](const Playthrough&) { return Value(Time::Scale()); }},
     {"quit", [](const Playthrough& playthrough) { return Value(playthrough.HasQuit()); }},
     {"errors", [](const Playthrough& playthrough) { return ToValue(playthrough.Errors()); }},
+    {"cursor", [](const Playthrough&) { return Value(Cursor::IsVisible()); }},
 };
 
 /// A script sees an object as a player does: in the world, where content places it relative to its parent.
@@ -107,7 +109,7 @@ Probe::Probe(std::string text) : _text(std::move(text)) {
     std::string_view steps = _text;
     if (colon == std::string::npos ? !kGlobals.contains(TakeStep(steps)) : _subject.empty() || _member.empty()) {
         throw BadScript(
-            fmt::format("\"{}\" is no value: expected scene, time, timeScale, quit, errors, save:KEY, "
+            fmt::format("\"{}\" is no value: expected scene, time, timeScale, quit, errors, cursor, save:KEY, "
                         "pref:KEY or OBJECT:MEMBER",
                         _text));
     }

@@ -5,7 +5,7 @@ const path = require('path');
 const {Compiler, CompilerOptions} = require('inkjs/full');
 
 const projectRoot = path.resolve(__dirname, '../..');
-const storyFolders = ['content/story', 'tests/engine/ink/stories'];
+const storyFolders = ['content/story', 'tests/engine/ink/stories', 'tests/game/narrative/stories'];
 
 const read = (file) => fs.readFileSync(file, 'utf8').replace(/^\ufeff/, '');
 const shown = (file) => path.relative(projectRoot, file);

@@ -15,10 +15,6 @@ VAR vEndingOriel = "She left Oriel's for last."
 VAR vEndingSleep = "Then she slept. And the morning came anyway."
 
 // The credits
-VAR vCreditsStudio = "A game by<br><b>Quellmark</b>"
-VAR vCreditsCast = "With<br><b>Vessa, Oriel, Zizare and Darurur</b><br>Tallow, in six parts<br>and Pim"
-VAR vCreditsTools = "Built on<br><b>SDL, Box2D, OpenAL Soft, FreeType,<br>HarfBuzz, Vorbis, Theora and ink</b>"
-VAR vCreditsType = "Set in<br><b>Vollkorn and WenQuanYi Micro Hei</b>"
 VAR vCreditsThanks = "Thank you for keeping the watch."
 VAR vThanksHint = "Thank you for playing. Hold any key to go on."
 
@@ -40,4 +36,16 @@ Tonight Vessa takes the last of the oil, and follows.
 -> END
 = stair
 The very first stair is rotten.
+-> END
+
+// The credits, each a name and then its office.
+=== credits
+<b>Quellmark</b>
+A game by
+<b>Vessa, Oriel, Zizare and Darurur</b>/nTallow, in six parts/nand Pim
+With
+<b>SDL, Box2D, OpenAL Soft, FreeType,/nHarfBuzz, Vorbis, Theora and ink</b>
+Built on
+<b>Vollkorn and WenQuanYi Micro Hei</b>
+Set in
 -> END

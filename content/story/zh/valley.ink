@@ -15,10 +15,6 @@ VAR vEndingOriel = "奥莉尔的那一盏，她留到了最后。"
 VAR vEndingSleep = "然后她睡着了。清晨照样来了。"
 
 // The credits
-VAR vCreditsStudio = "制作<br><b>Quellmark</b>"
-VAR vCreditsCast = "登场<br><b>维莎、奥莉尔、齐扎雷、达鲁鲁尔</b><br>分成六截的老烛<br>还有皮姆"
-VAR vCreditsTools = "技术<br><b>SDL, Box2D, OpenAL Soft, FreeType,<br>HarfBuzz, Vorbis, Theora, ink</b>"
-VAR vCreditsType = "字体<br><b>Vollkorn、文泉驿微米黑</b>"
 VAR vCreditsThanks = "谢谢你守了这一夜。"
 VAR vThanksHint = "长按任意键继续"
 
@@ -40,4 +36,16 @@ VAR vThanksHint = "长按任意键继续"
 -> END
 = stair
 第一级台阶，就是朽的。
+-> END
+
+// The credits, each a name and then its office.
+=== credits
+<b>Quellmark</b>
+制作
+<b>维莎、奥莉尔、齐扎雷、达鲁鲁尔</b>/n分成六截的老烛/n还有皮姆
+登场
+<b>SDL, Box2D, OpenAL Soft, FreeType,/nHarfBuzz, Vorbis, Theora, ink</b>
+技术
+<b>Vollkorn、文泉驿微米黑</b>
+字体
 -> END

@@ -47,6 +47,16 @@ TEST_F(InkStory, JumpsWithArgumentsAndTellsWhereItIs) {
     EXPECT_THAT(story->CurrentChoices(), IsEmpty());
 }
 
+TEST_F(InkStory, ListsItsKnotsStitchesAndFunctionsButNoLabel) {
+    const std::vector<std::string> paths = Load(Compiled("weave"))->KnotPaths();
+    EXPECT_THAT(paths,
+                testing::IsSupersetOf({"hall", "hall.gossip", "lamp", "stairs", "stairs.first", "stairs.landing"}));
+    EXPECT_THAT(paths,
+                testing::Not(testing::AnyOf(testing::Contains("hall.top"), testing::Contains("stairs.landing.loop"))));
+    EXPECT_THAT(paths, testing::Each(testing::Not(testing::AnyOf(HasSubstr("-"), HasSubstr(" ")))));
+    EXPECT_THAT(story->KnotPaths(), testing::IsSupersetOf({"gate", "gate.arrive", "yard", "add"}));
+}
+
 TEST_F(InkStory, ObserversHearNothingOfALineNotYetPlayed) {
     std::vector<ink::Value> heard;
     story->ObserveVariable("score", [&](const std::string&, const ink::Value& value) { heard.push_back(value); });
@@ -61,7 +71,8 @@ TEST_F(InkStory, ObserversHearNothingOfALineNotYetPlayed) {
 }
 
 TEST_F(InkStory, AnObserverMayReplaceTheStory) {
-    story->ObserveVariable("score", [&](const std::string&, const ink::Value&) { story = Load(Compiled("interface")); });
+    story->ObserveVariable("score",
+                           [&](const std::string&, const ink::Value&) { story = Load(Compiled("interface")); });
     story->Continue();
     EXPECT_EQ(story->Continue(), "Still at the gate.\n");
     EXPECT_EQ(story->Continue(), "At the gate.\n");
