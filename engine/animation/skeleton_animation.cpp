@@ -24,9 +24,10 @@ void SkeletonAnimation::Describe(Schema<SkeletonAnimation>& schema) {
 void SkeletonAnimation::OnLoaded() {
     if (!skeleton) return;
     if (parts.empty()) parts.emplace_back(Get<MeshRenderer>());
-    Require(parts.front() && parts.back(), "needs a MeshRenderer on its object, or \"parts\"");
-    Require(parts.size() == 1 || (parts.size() == 2 && skeleton->frontSlot != SkeletonData::kNone),
-            "parts: there must be one, or two for a skeleton with a \"front\" slot");
+    Require(std::all_of(parts.begin(), parts.end(), [](const Ref<MeshRenderer>& part) { return bool(part); }),
+            "needs a MeshRenderer on its object, or \"parts\"");
+    Require(parts.size() == 1 || parts.size() == skeleton->frontSlots.size() + 1,
+            "parts: there must be one, or one more than the skeleton's \"front\" slots");
     _skin = &skeleton->skins[animation::RequireNamed(skeleton->skins, "skin", skin)];
     _figure.emplace(*skeleton);
     if (!animation.empty()) SetAnimation(0, animation, RequireAnimation(animation).loop);
@@ -101,7 +102,9 @@ void SkeletonAnimation::ApplyOverlays() {
 
 void SkeletonAnimation::FillMeshes() {
     const int slotCount = static_cast<int>(skeleton->slots.size());
-    const int split = parts.size() == 2 ? skeleton->frontSlot : slotCount;
-    _figure->BuildMesh(*_skin, 0, split, parts.front()->EditMesh());
-    if (parts.size() == 2) _figure->BuildMesh(*_skin, split, slotCount, parts.back()->EditMesh());
+    for (size_t part = 0; part < parts.size(); ++part) {
+        const int first = part == 0 ? 0 : skeleton->frontSlots[part - 1];
+        const int end = part + 1 < parts.size() ? skeleton->frontSlots[part] : slotCount;
+        _figure->BuildMesh(*_skin, first, end, parts[part]->EditMesh());
+    }
 }

@@ -47,8 +47,15 @@ SkeletonData SkeletonReader::Read() {
     for (const auto& [name, source] : _file["bones"].AsObject()) Within("bone", name, [&] { ReadBone(name, source); });
     for (const auto& [name, source] : MembersOf(_file["slots"])) Within("slot", name, [&] { ReadSlot(name, source); });
     for (const auto& [name, source] : MembersOf(_file["limbs"])) Within("limb", name, [&] { ReadLimb(name, source); });
-    if (const Value* front = _file.Find("front"))
-        _data.frontSlot = RequireNamed(_data.slots, "slot", front->AsString());
+    if (const Value* front = _file.Find("front")) {
+        const Value::List names = front->IsList() ? front->AsList() : Value::List{*front};
+        for (const Value& name : names) {
+            const int slot = RequireNamed(_data.slots, "slot", name.AsString());
+            if (!_data.frontSlots.empty() && slot <= _data.frontSlots.back())
+                throw ContentError("front: the slots must go from back to front");
+            _data.frontSlots.push_back(slot);
+        }
+    }
 
     ClipReader reader(_file, *this);
     for (const auto& [name, source] : MembersOf(_file["animations"])) {

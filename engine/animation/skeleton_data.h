@@ -92,6 +92,6 @@ struct SkeletonData {
     std::vector<Animation> animations;
     /// Bones' channels count from the bones as they are defined, so theirs are 0, or 1 for a scale.
     std::vector<float> restPose;
-    /// The first slot of the front part, when the figure is drawn in two.
-    int frontSlot = kNone;
+    /// The first slot of each part after the first, in order, when the figure is drawn in several.
+    std::vector<int> frontSlots;
 };

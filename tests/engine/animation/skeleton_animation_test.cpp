@@ -142,6 +142,24 @@ TEST(SkeletonAnimation, SplitsTheFigureBetweenItsPartsAndChangesSkin) {
     EXPECT_EQ(figure.Quads("Front"), 0u);
 }
 
+TEST(SkeletonAnimation, AFigureSplitAtSeveralSlotsFillsOnePartEach) {
+    TestScene scene;
+    std::string file(kFigure);
+    file.replace(file.find(R"("front": "end")"), 14, R"("front": ["upper", "end"])");
+    Content::Get().Cached<SkeletonData>(
+        "layers", [&] { return std::make_shared<SkeletonData>(SkeletonData::Read(Value::Parse(file))); });
+    scene.Load(
+        R"([{"name": "Figure", "components": {"SkeletonAnimation": {"skeleton": "layers", "parts": ["A", "B", "C"]}},
+        "children": [{"name": "A", "components": {"MeshRenderer": {}}}, {"name": "B", "components": {"MeshRenderer": {}}},
+                     {"name": "C", "components": {"MeshRenderer": {}}}]}])");
+    for (const char* part : {"A", "B", "C"})
+        EXPECT_EQ(scene.Get<MeshRenderer>(part).GetMesh().vertices.size(), 4u) << part;
+
+    scene.Load(R"([{"name": "Two", "components": {"SkeletonAnimation": {"skeleton": "layers", "parts": ["A", "B"]}},
+        "children": [{"name": "A", "components": {"MeshRenderer": {}}}, {"name": "B", "components": {"MeshRenderer": {}}}]}])");
+    EXPECT_THAT(scene.TakeErrors(), HasSubstr("one more than"));
+}
+
 TEST(SkeletonAnimation, AnAnimatorPosesItAndFadesBetweenAnimations) {
     Figure figure(R"({"parameters": {"Go": false}, "states": {
         "A": {"skeleton": "slide", "duration": 0.5, "to": [{"state": "B", "when": "Go", "fade": 1}]},
@@ -161,6 +179,8 @@ TEST(SkeletonData, MistakesAreNamed) {
         {R"("poses": {"p": ["p"]}, "animations": {"a": {"pose": "p"}})", "made from itself"},
         {R"("slots": {"b": "kit/nothing"})", "kit/nothing"},
         {R"("limbs": {"l": {"end": "b", "target": "b"}})", "two bones above"},
+        {R"("slots": {"b": "", "c": {"bone": "b", "image": ""}}, "front": ["c", "b"])", "back to front"},
+        {R"("slots": {"b": ""}, "front": ["c"])", "unknown slot \"c\""},
     };
     TestScene scene;
     for (const auto& [members, expected] : cases) {

@@ -96,6 +96,19 @@ TEST(Drawing, MasksActOnTheirOwnGroup) {
     EXPECT_THAT(stage.At(rim, 0), Shows(kRed)) << "where the sprite is faint there is no mask";
 }
 
+TEST(Drawing, AMeshMaskHasTheShapeOfItsMesh) {
+    Stage stage(R"({"name": "Mask", "components": {"MeshMask": {"maskGroup": 2}}},
+        {"name": "S", "scale": 6, "components": {"SpriteRenderer": {"color": "#ff0000", "maskGroup": 2,
+                                                                    "maskInteraction": "VisibleInsideMask"}}})");
+    EXPECT_THAT(stage.At(0, 0), Shows(kBlack)) << "an empty mesh shows nothing";
+    Mesh& mesh = stage.Get<MeshRenderer>("Mask").EditMesh();
+    mesh.vertices = {{{-1, -1}}, {{1, -1}}, {{0, 1}}};
+    mesh.triangles = {0, 1, 2};
+    EXPECT_THAT(stage.At(0, -0.5f), Shows(kRed));
+    EXPECT_THAT(stage.At(0.8f, 0.8f), Shows(kBlack));
+    EXPECT_THAT(stage.At(2, 0), Shows(kBlack));
+}
+
 TEST(Drawing, MeshesAndLinesFollowTheirEdits) {
     Stage stage(R"({"name": "M", "position": [20, 0], "components": {"MeshRenderer": {"color": "#ff0000"}}},
         {"name": "L", "position": [0, 2], "scale": 0.5, "components": {"LineRenderer": {
