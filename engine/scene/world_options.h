@@ -16,4 +16,7 @@ struct WorldOptions {
     uint64_t seed = 1;
     /// Otherwise headless: no window, no sound device, and the main view is drawn only on request.
     bool windowed = false;
+    /// Pixels are read on worker threads, as a window needs so as not to stall; a window implies it. Otherwise a load
+    /// of art is done at once, in the frame that asks for it.
+    bool readsAhead = false;
 };
