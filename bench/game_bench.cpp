@@ -100,6 +100,7 @@ struct Measurements {
     std::vector<double> streamingStalls;
     std::vector<double> laterStalls;
     std::string longestStall;
+    std::string script;
 } measured;
 
 class FrameOpening : public System {
@@ -137,9 +138,9 @@ class FrameClosing : public System {
             const double stall = frameCost + std::max(first - second, 0.0);
             if (nearStreaming && stall > Percentile(stalls, 1.0)) {
                 measured.longestStall = fmt::format(
-                    "{:.2f} ms of the frame's own work, {:.2f} ms to draw, {:.2f} ms "
-                    "to draw again, at {:.1f} s in",
-                    frameCost, first, second, Time::RealNow());
+                    "{:.2f} ms of the frame's own work, {:.2f} ms to draw and {:.2f} ms to draw again, {:.1f} s into "
+                    "{}",
+                    frameCost, first, second, Time::RealNow(), measured.script);
             }
             stalls.push_back(stall);
         }
@@ -174,6 +175,7 @@ bool Play(const std::vector<std::string>& scripts, bool readsAhead) {
         PlayOptions options;
         options.world.readsAhead = readsAhead;
         Playthrough playthrough(options, printed);
+        measured.script = std::filesystem::path(path).filename().string();
         std::string_view place;
         try {
             const Script script = LoadScript(path);
