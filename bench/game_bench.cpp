@@ -1,10 +1,15 @@
-// Plays the whole walkthrough on the shipped content, and prints what its frames cost.
-//     game_bench [SCRIPT]
+// Plays the shipped game from the title to the credits, and prints what it costs against the marks it must meet.
+//     game_bench [SCRIPT]      plays that script instead of the whole game
+// It exits 1 if a script fails. A mark that is missed is printed as such, and is no failure.
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -13,15 +18,20 @@
 #include "game/core/framework/level_editor.h"
 #include "game/core/rooms/room.h"
 #include "game/core/streaming/sprite_manager.h"
-#include "tools/play/play.h"
+#include "tools/play/playthrough.h"
+#include "tools/play/script.h"
 
 namespace {
 
 constexpr int kFramesBetweenPictures = 90;
+/// A window draws every frame: so does the benchmark while a room streams in, and for this long after.
+constexpr int kFramesDrawnAfterStreaming = 30;
+constexpr int kReloads = 200;
+constexpr int kLaunches = 5;
 
-double WallMilliseconds() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using Clock = std::chrono::steady_clock;
+
+double WallMilliseconds() { return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count(); }
 
 /// Over all threads.
 double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
@@ -39,19 +49,58 @@ double Percentile(std::vector<double> values, double share) {
     return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
+double MemoryMiB() {
+    std::ifstream statm("/proc/self/statm");
+    double size = 0.0;
+    double resident = 0.0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 double PeakMemoryMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+struct Row {
+    std::string what;
+    std::optional<double> value;  // none: measured by hand
+    std::string unit;
+    std::optional<double> limit;  // none: shown for reference
+};
+
+std::vector<Row> table;
+std::vector<std::string> details;
+
+void Add(std::string what, double value, std::string unit, std::optional<double> limit) {
+    table.push_back({std::move(what), value, std::move(unit), limit});
+}
+
+void PrintTable() {
+    fmt::print("{:<72}{:>12}  {:<14}{}\n", "", "figure", "mark", "met");
+    for (const Row& row : table) {
+        const std::string figure = row.value ? fmt::format("{:.2f} {}", *row.value, row.unit) : "by hand";
+        const std::string mark = row.limit ? fmt::format("{} {}", *row.limit, row.unit) : "";
+        const char* met = !row.value || !row.limit ? "" : *row.value <= *row.limit ? "yes" : "NO";
+        fmt::print("{:<72}{:>12}  {:<14}{}\n", row.what, figure, mark, met);
+    }
+    for (const std::string& line : details) fmt::print("{}\n", line);
+}
+
+// ---- Frames of a playthrough, timed by two systems that bracket the frame
+
 struct Measurements {
-    bool takePictures = false;
+    bool drawn = false;
     double frameStart = 0.0;
     std::vector<double> frames;
     std::vector<double> streamingFrames;
     std::map<std::string, std::vector<double>> picturesByRoom;
-    std::vector<double> firstDrawExtras;
+    /// The frame's own work, and what drawing it cost beyond drawing the same picture again.
+    std::vector<double> streamingStalls;
+    std::vector<double> laterStalls;
+    std::string longestStall;
+    std::string script;
 } measured;
 
 class FrameOpening : public System {
@@ -61,104 +110,191 @@ class FrameOpening : public System {
 class FrameClosing : public System {
     void EndFrame() override {
         const double cost = WallMilliseconds() - measured.frameStart;
-        const bool wasReady = std::exchange(_ready, LevelEditor::instance && LevelEditor::instance->IsPlayerReady());
+        const bool wasReady = std::exchange(_ready, World::Get().SceneName() == "Game" && LevelEditor::instance &&
+                                                        LevelEditor::instance->IsPlayerReady());
         if (!wasReady || !_ready) return;
+        const auto sprites = Corvane::AssetManagement::SpriteManager::Instance();
+        const bool streaming = sprites && sprites->IsLoadingAssets();
 
-        if (!measured.takePictures) {
+        if (!measured.drawn) {
             measured.frames.push_back(cost);
-            if (Corvane::AssetManagement::SpriteManager::Instance()->IsLoadingAssets())
-                measured.streamingFrames.push_back(cost);
-        } else if (Time::Frame() % kFramesBetweenPictures == 0) {
-            TakePicture();
+            if (streaming) measured.streamingFrames.push_back(cost);
+            return;
         }
+        _framesSinceStreaming = streaming ? 0 : _framesSinceStreaming + 1;
+        const bool nearStreaming = _framesSinceStreaming <= kFramesDrawnAfterStreaming;
+        if (nearStreaming || Time::Frame() % kFramesBetweenPictures == 0) TakePicture(cost, nearStreaming);
     }
 
-    /// The first of two like pictures also pays for the textures and shaders that are new to the device.
-    static void TakePicture() {
+    /// The first of two like pictures also pays for the art and the shaders that are new to the device.
+    void TakePicture(double frameCost, bool nearStreaming) {
         const auto draw = [] { RenderSystem::Get().Capture(); };
         const double first = Timed(WallMilliseconds, draw);
         double cpu = 0.0;
         const double second = Timed(WallMilliseconds, [&] { cpu = Timed(CpuMilliseconds, draw); });
-        if (!measured.picturesByRoom.empty()) measured.firstDrawExtras.push_back(first - second);
+        // The first picture after a start pays for the scene's load.
+        if (_pictures++ > 0) {
+            std::vector<double>& stalls = nearStreaming ? measured.streamingStalls : measured.laterStalls;
+            const double stall = frameCost + std::max(first - second, 0.0);
+            if (nearStreaming && stall > Percentile(stalls, 1.0)) {
+                measured.longestStall = fmt::format(
+                    "{:.2f} ms of the frame's own work, {:.2f} ms to draw and {:.2f} ms to draw again, {:.1f} s into "
+                    "{}",
+                    frameCost, first, second, Time::RealNow(), measured.script);
+            }
+            stalls.push_back(stall);
+        }
         for (const Room* room : World::Get().FindAll<Room>()) {
             if (room->InRoom()) measured.picturesByRoom[room->RoomName()].push_back(cpu);
         }
     }
 
     bool _ready = false;
+    int _pictures = 0;
+    int _framesSinceStreaming = kFramesDrawnAfterStreaming + 1;
 };
 
 REGISTER_SYSTEM(FrameOpening, SystemOrder::Platform);
 REGISTER_SYSTEM(FrameClosing, SystemOrder::Game);
 
-void Report(std::string_view what, double value, std::string_view unit, std::string_view mark) {
-    fmt::print("{:<58}{:9.2f} {:<4} {}\n", what, value, unit, mark);
+/// From the title to the credits. Until one script does it all, the pieces that do it in turn.
+std::vector<std::string> WholeGame() {
+    const std::string tests = WorldOptions::DefaultContentDir() + "/../tests/play/";
+    if (std::filesystem::exists(tests + "walkthrough/all.play")) return {tests + "walkthrough/all.play"};
+    std::vector<std::string> scripts{tests + "flow/title.play"};
+    for (const char* level : {"heart", "dungeon", "temple", "factory", "astral", "rite"}) {
+        scripts.push_back(fmt::format("{}walkthrough/{}.play", tests, level));
+    }
+    scripts.push_back(tests + "flow/ending.play");
+    return scripts;
+}
+
+bool Play(const std::vector<std::string>& scripts, bool readsAhead) {
+    std::ostringstream printed;
+    for (const std::string& path : scripts) {
+        PlayOptions options;
+        options.world.readsAhead = readsAhead;
+        Playthrough playthrough(options, printed);
+        measured.script = std::filesystem::path(path).filename().string();
+        std::string_view place;
+        try {
+            const Script script = LoadScript(path);
+            for (const ScriptLine& line : script.lines) {
+                place = line.place;
+                line.command(playthrough);
+                playthrough.CheckLog();
+            }
+            playthrough.End();
+            if (readsAhead) {
+                details.push_back(fmt::format("After {}: {:.0f} MiB resident, {:.0f} MiB at most so far",
+                                              std::filesystem::path(path).filename().string(), MemoryMiB(),
+                                              PeakMemoryMiB()));
+            }
+        } catch (const std::exception& error) {
+            std::cerr << fmt::format("FAILED {}\n  {}\n", place, error.what());
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- The rows
+
+/// In a process of its own, which prints the milliseconds from `launched` to the end of its first picture.
+int FirstFrame(const char* launched) {
+    World world;
+    world.LoadSceneNow(world.GetContent().Project().firstScene);
+    world.Frame();
+    RenderSystem::Get().Capture();
+    const auto since = Clock::now().time_since_epoch() - std::chrono::nanoseconds(std::stoll(launched));
+    fmt::print("{}\n", std::chrono::duration<double, std::milli>(since).count());
+    return 0;
+}
+
+void MeasureLaunches() {
+    std::vector<double> launches;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        const auto now = std::chrono::nanoseconds(Clock::now().time_since_epoch()).count();
+        const std::string command =
+            fmt::format("'{}' --first-frame {}", std::filesystem::read_symlink("/proc/self/exe").string(), now);
+        FILE* child = popen(command.c_str(), "r");
+        std::array<char, 64> line{};
+        if (child && std::fgets(line.data(), line.size(), child)) launches.push_back(std::atof(line.data()));
+        if (child) pclose(child);
+    }
+    Add("Launch to first frame (offscreen, median of 5)", Percentile(launches, 0.5), "ms", 500);
+}
+
+void MeasureDrawn(const std::vector<std::string>& scripts) {
+    measured = {.drawn = true};
+    if (!Play(scripts, /*readsAhead=*/true)) std::exit(1);
+
+    std::multimap<double, std::string, std::greater<>> roomsByCost;
+    for (const auto& [room, pictures] : measured.picturesByRoom) roomsByCost.emplace(Percentile(pictures, 0.5), room);
+    Add(fmt::format("Drawn frame, 1280x720, CPU of all threads, worst room ({})",
+                    roomsByCost.empty() ? "" : roomsByCost.begin()->second),
+        roomsByCost.empty() ? 0.0 : roomsByCost.begin()->first, "ms", 60);
+    Add("Longest main-thread stall while a room streams in", Percentile(measured.streamingStalls, 1.0), "ms", 4);
+    Add("Peak memory, title to credits", PeakMemoryMiB(), "MiB", 300);
+
+    details.push_back("Drawn frames, median of each room, the costliest first:");
+    std::string line;
+    for (const auto& [cost, room] : roomsByCost) {
+        line += fmt::format("  {} {:.1f}", room, cost);
+        if (line.size() > 100) details.push_back(std::exchange(line, {}));
+    }
+    if (!line.empty()) details.push_back(line);
+    const std::vector<double>& stalls = measured.streamingStalls;
+    details.push_back(
+        fmt::format("Stalls near streaming, {} frames: median {:.2f} ms, 90th percentile {:.2f} ms, 99th "
+                    "{:.2f} ms. The longest: {}",
+                    stalls.size(), Percentile(stalls, 0.5), Percentile(stalls, 0.9), Percentile(stalls, 0.99),
+                    measured.longestStall));
+    details.push_back(
+        fmt::format("Longest stall far from streaming, where up to {} frames' new art is drawn at once: "
+                    "{:.2f} ms",
+                    kFramesBetweenPictures, Percentile(measured.laterStalls, 1.0)));
+}
+
+void MeasureHeadless(const std::vector<std::string>& scripts) {
+    measured = {};
+    if (!Play(scripts, /*readsAhead=*/false)) std::exit(1);
+    Add("Headless frame of \"Game\", median over the walkthrough", Percentile(measured.frames, 0.5), "ms", 0.5);
+    Add("Headless frame of \"Game\", 99th percentile, loads aside", Percentile(measured.frames, 0.99), "ms", 2);
+    details.push_back(fmt::format("Headless frames: {}; the longest while a room streams in: {:.2f} ms",
+                                  measured.frames.size(), Percentile(measured.streamingFrames, 1.0)));
 }
 
 void MeasureReloads() {
     World world;
     std::vector<double> reloads;
     double memoryAfterFive = 0.0;
-    for (int reload = 0; reload <= 200; ++reload) {
+    for (int reload = 0; reload <= kReloads; ++reload) {
         reloads.push_back(Timed(WallMilliseconds, [&] {
             world.LoadSceneNow("Game");
             world.Frame();
         }));
         for (int frame = 0; frame < 60; ++frame) world.Frame();
-        if (reload == 5) memoryAfterFive = PeakMemoryMiB();
+        if (reload == 5) memoryAfterFive = MemoryMiB();
     }
-    Report("First load of \"Game\"", reloads.front(), "ms", "");
-    Report("Reload of \"Game\", median", Percentile(reloads, 0.5), "ms", "at most 100");
-    Report("Memory after 200 reloads, above that after 5", 100.0 * (PeakMemoryMiB() / memoryAfterFive - 1.0), "%",
-           "at most 5");
-}
-
-void MeasureFirstFrame() {
-    std::optional<World> world;
-    const double launch = Timed(WallMilliseconds, [&] {
-        world.emplace();
-        world->LoadSceneNow(Content::Get().Project().firstScene);
-        world->Frame();
-        RenderSystem::Get().Capture();
-    });
-    Report("Launch to first frame, offscreen", launch, "ms", "at most 500");
-}
-
-void ReportPictures() {
-    std::multimap<double, std::string, std::greater<>> roomsByCost;
-    std::vector<double> all;
-    for (const auto& [room, pictures] : measured.picturesByRoom) {
-        roomsByCost.emplace(Percentile(pictures, 0.5), room);
-        all.insert(all.end(), pictures.begin(), pictures.end());
-    }
-    Report("Drawn frame, CPU with read-back, median", Percentile(all, 0.5), "ms", "");
-    int shown = 0;
-    for (const auto& [cost, room] : roomsByCost) {
-        if (++shown <= 8) Report(fmt::format("  in {}", room), cost, "ms", "at most 60");
-    }
-    Report("Longest wait for new textures and shaders", Percentile(measured.firstDrawExtras, 1.0), "ms", "at most 4");
+    // Game code's waking is in it too, so the engine's share is less.
+    Add("Reload of \"Game\", median, engine's share and game code's", Percentile(reloads, 0.5), "ms", 100);
+    Add("Memory after 200 reloads, above that after 5", 100.0 * (MemoryMiB() / memoryAfterFive - 1.0), "%", 5);
+    details.push_back(fmt::format("First load of \"Game\": {:.2f} ms", reloads.front()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string script =
-        argc > 1 ? argv[1] : WorldOptions::DefaultContentDir() + "/../tests/play/walkthrough/all.play";
-    std::ostringstream printed;
+    if (argc == 3 && std::string_view(argv[1]) == "--first-frame") return FirstFrame(argv[2]);
+    const std::vector<std::string> scripts = argc > 1 ? std::vector<std::string>{argv[1]} : WholeGame();
 
+    MeasureLaunches();
+    MeasureDrawn(scripts);
+    MeasureHeadless(scripts);
     MeasureReloads();
-    MeasureFirstFrame();
-
-    measured = {};
-    if (Play({script}, printed, std::cerr) != 0) return 1;
-    Report("Headless frame, median", Percentile(measured.frames, 0.5), "ms", "at most 0.5");
-    Report("Headless frame, 99th percentile", Percentile(measured.frames, 0.99), "ms", "at most 2");
-    Report("Longest headless frame while a room streams in", Percentile(measured.streamingFrames, 1.0), "ms",
-           "at most 4");
-
-    measured = {.takePictures = true};
-    if (Play({script}, printed, std::cerr) != 0) return 1;
-    ReportPictures();
-    Report("Peak memory", PeakMemoryMiB(), "MiB", "at most 300");
+    table.push_back({"./run.sh from a fresh clone, packages aside (10 minutes)", {}, "", {}});
+    table.push_back({"CI (30 minutes)", {}, "", {}});
+    PrintTable();
     return 0;
 }

@@ -18,4 +18,7 @@ struct WorldOptions {
     bool windowed = false;
     /// The device's language as a two-letter code, such as "zh". With none, the system's, which is "en" headless.
     std::string language;
+    /// Pixels are read on worker threads, as a window needs so as not to stall; a window implies it. Otherwise a load
+    /// of art is done at once, in the frame that asks for it.
+    bool readsAhead = false;
 };

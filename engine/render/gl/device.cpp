@@ -1,5 +1,7 @@
 #include "engine/render/gl/device.h"
 
+#include <malloc.h>
+
 #include "engine/assets/image_page.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl/shader_sources.h"
@@ -77,7 +79,13 @@ Device& Device::Get() {
     return *device;
 }
 
-Device::Device() : _isSoftware(IsSoftwareRasteriser()) { glDisable(GL_DITHER); }
+Device::Device() : _isSoftware(IsSoftwareRasteriser()) {
+    glDisable(GL_DITHER);
+    // Pages of art, in memory and on the device, are large blocks that come and go, some on worker threads. Left to
+    // itself the allocator keeps what they freed, in an arena for each thread, and the game's memory only grows: so
+    // large blocks go back to the system as they are freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
 
 void Device::DrawToTexture(const View& view, const Texture& target) {
     DrawFinished(view, _textures.SurfaceOf(target), _textureScene);

@@ -12,17 +12,22 @@ void Surface::Release() {
     _framebuffer = _depthAndStencil = _texture = 0;
 }
 
-void Surface::Allocate(glm::ivec2 size, Texture::Format format) {
-    if (size == _size && format == _format) return;
+void Surface::Allocate(glm::ivec2 size, Texture::Format format, int levels) {
+    if (size == _size && format == _format && levels == _levels) return;
     Release();
     _size = size;
     _format = format;
+    _levels = levels;
 
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
     const bool gray = format == Texture::Format::Gray;
-    glTexImage2D(GL_TEXTURE_2D, 0, gray ? GL_R8 : GL_RGBA8, size.x, size.y, 0, gray ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
+    if (levels > 1) {
+        glTexStorage2D(GL_TEXTURE_2D, levels, gray ? GL_R8 : GL_RGBA8, size.x, size.y);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, gray ? GL_R8 : GL_RGBA8, size.x, size.y, 0, gray ? GL_RED : GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

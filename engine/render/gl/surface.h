@@ -17,8 +17,8 @@ public:
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    /// Discards the picture if the size changes.
-    void Allocate(glm::ivec2 size, Texture::Format format = Texture::Format::Rgba);
+    /// Discards the picture if the size changes. With more than one level, the mipmaps are left to be written.
+    void Allocate(glm::ivec2 size, Texture::Format format = Texture::Format::Rgba, int levels = 1);
     void Upload(int firstRow, int rowCount, const uint8_t* pixels);
 
     glm::ivec2 Size() const { return _size; }
@@ -38,6 +38,7 @@ private:
 
     glm::ivec2 _size{0};
     Texture::Format _format = Texture::Format::Rgba;
+    int _levels = 1;
     GLuint _texture = 0;
     GLuint _framebuffer = 0;
     GLuint _depthAndStencil = 0;

@@ -11,6 +11,39 @@ constexpr int kLastMipmap = 2;
 
 TextureCache* current = nullptr;
 
+/// Each texel is the mean of a square of four of the level above, as the device's own mipmaps are.
+Picture Halved(const uint8_t* pixels, glm::ivec2 size) {
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    Picture halved{half.x, half.y, std::vector<uint8_t>(static_cast<size_t>(half.x) * half.y * 4)};
+    const auto row = [&](int y) { return pixels + static_cast<size_t>(std::min(y, size.y - 1)) * size.x * 4; };
+    for (int y = 0; y < half.y; ++y) {
+        const uint8_t* below = row(2 * y);
+        const uint8_t* above = row(2 * y + 1);
+        uint8_t* out = &halved.pixels[static_cast<size_t>(y) * half.x * 4];
+        const int step = size.x > 1 ? 4 : 0;
+        for (int i = 0; i < half.x * 4; ++i) {
+            const int left = i / 4 * 8 + i % 4;
+            out[i] =
+                static_cast<uint8_t>((below[left] + below[left + step] + above[left] + above[left + step] + 2) / 4);
+        }
+    }
+    return halved;
+}
+
+/// Made here rather than by the device, whose way costs a software rasteriser many times as much, most of all the
+/// first time that it meets a size.
+void MakeMipmaps(const Surface& surface, const uint8_t* pixels) {
+    glBindTexture(GL_TEXTURE_2D, surface.Name());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    Picture level = Halved(pixels, surface.Size());
+    for (int index = 1;; ++index) {
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.pixels.data());
+        if (index == kLastMipmap) return;
+        level = Halved(level.pixels.data(), {level.width, level.height});
+    }
+}
+
 }  // namespace
 
 TextureCache::TextureCache() {
@@ -51,22 +84,29 @@ Surface& TextureCache::SurfaceOf(const Texture& texture) {
 GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
     Page& page = _pages[source.index];
     page.lastDrawn = _now;
-    if (!page.source) Load(page, source);
+    if (!page.source) {
+        Load(page, source, shrunk);
+    } else if (shrunk && !page.hasMipmaps && page.surface.Name() != 0) {
+        MakeMipmaps(page.surface, page.surface.Read().pixels.data());
+        page.hasMipmaps = true;
+    }
     if (page.surface.Name() == 0) return 0;
 
     glBindTexture(GL_TEXTURE_2D, page.surface.Name());
-    if (shrunk && !std::exchange(page.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     return page.surface.Name();
 }
 
-void TextureCache::Load(Page& page, const ImagePage& source) {
+void TextureCache::Load(Page& page, const ImagePage& source, bool shrunk) {
     page.source = &source;
     const std::optional<Bitmap> bitmap = source.AcquirePixels();
     if (!bitmap) return;
-    page.surface.Allocate({bitmap->width, bitmap->height});
+    // The levels below cost no memory until they are written.
+    page.surface.Allocate({bitmap->width, bitmap->height}, Texture::Format::Rgba, kLastMipmap + 1);
     page.surface.Upload(0, bitmap->height, &bitmap->texels[0].r);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmap);
+    if (shrunk) MakeMipmaps(page.surface, &bitmap->texels[0].r);
+    page.hasMipmaps = shrunk;
+    glBindTexture(GL_TEXTURE_2D, page.surface.Name());
     if (!source.repeats) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

@@ -34,7 +34,7 @@ private:
     };
 
     GLuint PreparePage(const ImagePage& source, bool shrunk);
-    static void Load(Page& page, const ImagePage& source);
+    static void Load(Page& page, const ImagePage& source, bool shrunk);
 
     std::map<int, Page> _pages;
     std::map<const Texture*, Surface> _textures;

@@ -12,7 +12,10 @@ void SpriteLoader::Describe(Schema<SpriteLoader>& schema) {
     schema.ExecutionOrder(-2);  // before the sprite manager
 }
 
-void SpriteLoader::Awake() { _assets.emplace(/*readsAhead=*/World::Get().Options().windowed); }
+void SpriteLoader::Awake() {
+    const WorldOptions& options = World::Get().Options();
+    _assets.emplace(/*readsAhead=*/options.windowed || options.readsAhead);
+}
 
 Routine SpriteLoader::LoadAtlas(SpriteReference* reference, AtlasCallback onLoaded) {
     const std::optional<AtlasKey> key = AtlasKey::Parse(reference->SpriteName());

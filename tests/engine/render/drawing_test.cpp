@@ -44,19 +44,44 @@ TEST(Drawing, DrawsBakedArt) {
     EXPECT_THAT(stage.At(stage.Get<Renderer>("Glow").Bounds().max.x * 0.98f, 0), Shows(kBlack));
 }
 
+/// How much neighbouring pixels differ in a small picture, and how bright it is.
+struct Grain {
+    float roughness = 0.0f;
+    float brightness = 0.0f;
+};
+
+Grain Look() {
+    const Picture picture = RenderSystem::Get().Capture({320, 180});
+    Grain look;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 1; x < picture.width; ++x) {
+            look.roughness += std::abs(picture.At(x, y).r - picture.At(x - 1, y).r);
+            look.brightness += picture.At(x, y).r;
+        }
+    }
+    return look;
+}
+
+/// Smoother than the same art drawn from its full-size pixels, and as bright.
+void ExpectSmoothed(Stage& stage) {
+    const Grain filtered = Look();
+    stage.Get<Renderer>("Fern").material = Shading("vec4 Shade() { return textureLod(uTexture, vUv, 0.0); }");
+    const Grain unfiltered = Look();
+    EXPECT_LT(filtered.roughness, unfiltered.roughness * 0.85f);
+    EXPECT_NEAR(filtered.brightness, unfiltered.brightness, unfiltered.brightness * 0.1f);
+}
+
 TEST(Drawing, ShrunkArtIsSmoothed) {
     Stage stage(R"({"name": "Fern", "components": {"SpriteRenderer": {"sprite": "heart/fern"}}})");
-    const auto roughness = [] {
-        const Picture picture = RenderSystem::Get().Capture({320, 180});
-        float sum = 0.0f;
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 1; x < picture.width; ++x) sum += std::abs(picture.At(x, y).r - picture.At(x - 1, y).r);
-        }
-        return sum;
-    };
-    const float filtered = roughness();
-    stage.Get<Renderer>("Fern").material = Shading("vec4 Shade() { return textureLod(uTexture, vUv, 0.0); }");
-    EXPECT_LT(filtered, roughness() * 0.85f);
+    ExpectSmoothed(stage);
+}
+
+// The page's mipmaps are made only when it is first drawn shrunk.
+TEST(Drawing, ArtFirstDrawnFullSizeIsSmoothedOnceShrunk) {
+    Stage stage(R"({"name": "Fern", "scale": 6, "components": {"SpriteRenderer": {"sprite": "heart/fern"}}})");
+    RenderSystem::Get().Capture();
+    stage.Get<Renderer>("Fern").Object().SetLocalScale(Vec2(1.0f));
+    ExpectSmoothed(stage);
 }
 
 TEST(Drawing, SlicedKeepsItsBorderAndTiledRepeatsTheMiddle) {
