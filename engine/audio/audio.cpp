@@ -23,8 +23,9 @@ std::optional<BusId> FindBus(const Paths& paths, std::string_view path) {
 
 }  // namespace
 
-void Audio::PlayOneShot(const SoundPath& path, Vec2 position) {
-    if (path) TheMixer().Start(path.Event(), position);
+std::weak_ptr<const Sound> Audio::PlayOneShot(const SoundPath& path, Vec2 position) {
+    if (!path) return {};
+    return TheMixer().Start(path.Event(), position);
 }
 
 float Audio::GlobalParameter(std::string_view name) { return TheMixer().GlobalParameter(name); }

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "engine/audio/sound_event.h"
 #include "engine/audio/sound_path.h"
 
+class Sound;
+
 /// What game code asks of sound without an emitter. Sound runs on real time: only pausing its bus holds it.
 namespace Audio {
 
-/// Plays it to its end, with nothing to stop it but its bus. The empty path plays nothing.
-void PlayOneShot(const SoundPath& path, Vec2 position = Vec2(0.0f));
+/// Plays it to its end, with nothing to stop it but its bus. The empty path plays nothing, and gives an empty handle.
+/// The handle only watches: it expires with the sound.
+std::weak_ptr<const Sound> PlayOneShot(const SoundPath& path, Vec2 position = Vec2(0.0f));
 
 float GlobalParameter(std::string_view name);
 void SetGlobalParameter(std::string_view name, float value);

@@ -106,7 +106,8 @@ Command Type(Words& words) { return Sending(Text{words.Text()}); }
 Command Erase(Words& words) { return Sending(Text{std::string(static_cast<size_t>(words.Number(1, 1000)), '\b')}); }
 
 Command Plug(Words& words) {
-    return Sending(PadAdded{Input::kSimulatedPad, words.Accept("dualshock") ? PadFamily::DualShock : PadFamily::Standard});
+    return Sending(
+        PadAdded{Input::kSimulatedPad, words.Accept("dualshock") ? PadFamily::DualShock : PadFamily::Standard});
 }
 
 Command Unplug(Words&) { return Sending(PadRemoved{Input::kSimulatedPad}); }
@@ -131,18 +132,32 @@ CheckFailed TooLate(const Condition& condition, float seconds) {
 Command Until(Words& words) {
     Condition condition(words);
     return [condition, seconds = TakeTimeLimit(words)](Playthrough& playthrough) mutable {
-        if (!playthrough.RunUntil([&] { return condition.Holds(playthrough); }, seconds)) throw TooLate(condition, seconds);
+        if (!playthrough.RunUntil([&] { return condition.Holds(playthrough); }, seconds))
+            throw TooLate(condition, seconds);
+    };
+}
+
+/// A control, or "touch FINGER X Y": a finger that taps there.
+std::function<void(Playthrough&)> TakePress(Words& words) {
+    if (!words.Accept("touch")) {
+        return [path = TakeControl(words)](Playthrough& playthrough) { PressAndRelease(playthrough, path); };
+    }
+    const int finger = words.Integer();
+    return [finger, place = TakePlace(words)](Playthrough& playthrough) {
+        Input::Simulate(Touch{finger, OnScreen(place), true});
+        playthrough.RunFrames(kPressFrames);
+        Input::Simulate(Touch{finger, OnScreen(place), false});
     };
 }
 
 Command Mash(Words& words) {
-    const std::string path = TakeControl(words);
+    auto press = TakePress(words);
     if (!words.Accept("until")) throw BadScript("it needs a condition");
     Condition condition(words);
-    return [path, condition, seconds = TakeTimeLimit(words)](Playthrough& playthrough) mutable {
+    return [press, condition, seconds = TakeTimeLimit(words)](Playthrough& playthrough) mutable {
         for (int frames = 0; !condition.Holds(playthrough); frames += 2 * kPressFrames) {
             if (frames >= FramesIn(seconds)) throw TooLate(condition, seconds);
-            PressAndRelease(playthrough, path);
+            press(playthrough);
             playthrough.RunFrames(kPressFrames);
         }
     };
@@ -214,7 +229,7 @@ constexpr CommandForm kCommands[] = {
     {"unfocus", "", Unfocus},
     {"wait", "SECONDS", Wait},
     {"until", "VALUE OPERATOR LITERAL within SECONDS", Until},
-    {"mash", "CONTROL until VALUE OPERATOR LITERAL within SECONDS", Mash},
+    {"mash", "CONTROL|touch FINGER X Y until VALUE OPERATOR LITERAL within SECONDS", Mash},
     {"expect", "VALUE OPERATOR LITERAL", Expect},
     {"print", "VALUE...", Print},
     {"shot", "FILE.png", Shot},
