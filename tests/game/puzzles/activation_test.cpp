@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/support/test_scene.h"
 
@@ -24,6 +25,29 @@ TEST(ActiveAnim, ADissolveBetweenEqualEndsStaysANumberAndStillCallsBack) {
         }
         EXPECT_EQ(deck.GetFloat("_DissolveAmount"), 0.5f);
         EXPECT_EQ(scene.Read("Deck", "Light.enabled"), Value(on));
+    }
+}
+
+/// A trigger that no state takes up in its frame is gone by the next, under either of the operation's names.
+TEST(TriggerAnimation, ATriggerLastsUntilTheEndOfItsFrame) {
+    TestScene scene(R"([{"name": "Lid", "components": {
+        "SetTriggerAnimation": {"animator": "."},
+        "Animator": {"controller": {"parameters": {"Go": "trigger", "Ready": false}, "states": {
+            "Shut": {"to": [{"state": "Open", "when": ["Go", "Ready"]}]}, "Open": {}}}}}}])");
+    auto& animator = scene.Get<Animator>("Lid");
+    for (const char* operation : {"SetTriggerAnimation.SetStateTrigger", "SetTriggerAnimation.SetTriggerAnimState"}) {
+        animator.SetBool("Ready", false);
+        scene.Call("Lid", operation, "Go");
+        scene.RunFrames(2);
+        animator.SetBool("Ready", true);
+        scene.RunFrames(2);
+        EXPECT_TRUE(animator.CurrentState().IsName("Shut")) << operation;
+
+        scene.Call("Lid", operation, "Go");
+        scene.RunFrames(2);
+        EXPECT_TRUE(animator.CurrentState().IsName("Open")) << operation;
+        animator.Play("Shut", 0);
+        scene.RunFrames();
     }
 }
 
