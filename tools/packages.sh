@@ -12,7 +12,7 @@ game_packages=(
 )
 
 test_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-19-dev clang-format-19
+    libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-19-dev clang-format-19 locales
 )
 # The story tests run inkjs. Any recent Node will do, so one from elsewhere is left alone.
 command -v npm >/dev/null || test_packages+=(nodejs npm)

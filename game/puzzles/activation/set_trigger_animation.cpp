@@ -29,6 +29,7 @@ void SetTriggerAnimation::Describe(Schema<SetTriggerAnimation>& schema) {
     schema.Operation("JustPlayAnimOff", &Self::JustPlayAnimOff);
     schema.Operation("GoToFinal", &Self::GoToFinal);
     schema.Operation("SetTriggerAnimState", &Self::SetTriggerAnimState);
+    schema.Operation("SetStateTrigger", &Self::SetTriggerAnimState);
     schema.Operation("SetFloatAnim", &Self::SetFloatAnim);
     schema.Operation("PlayActive", &Self::PlayActive);
 }

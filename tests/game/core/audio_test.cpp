@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <clocale>
+#include <cstdlib>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_system.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/audio/play_audio_emitter.h"
 #include "game/core/audio/set_audio_parameter.h"
 #include "game/core/audio/stop_musics.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_scene.h"
 
 using testing::HasSubstr;
@@ -75,6 +79,27 @@ TEST(AudioController, ABadTextOrIndexIsLoggedAndChangesNothing) {
     scene.Get<AudioController>("Music").ChangeMusicAddSpecificParameters(-1);
     EXPECT_THAT(scene.TakeErrors(), HasSubstr("no parameter -1"));
     EXPECT_EQ(scene.Read("Music", "SoundEmitter.parameters"), before);
+}
+
+/// Where the system writes a decimal comma, the music's texts still read with a point.
+TEST(AudioController, ReadsItsNumbersAlikeInEveryLocale) {
+    const TempFolder locales;
+    const std::string make = fmt::format("localedef -i de_DE -f UTF-8 {}/de_DE.UTF-8", locales.Path());
+    ASSERT_EQ(std::system(make.c_str()), 0) << "localedef and the locales package are needed";
+    setenv("LOCPATH", locales.Path().c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    ASSERT_EQ(std::strtof("0,5", nullptr), 0.5f);
+
+    TestScene scene(kMusic);
+    auto& controller = scene.Get<AudioController>("Music");
+    controller.ChangeMusicSpecificParameters("20.5");
+    controller.ChangeMusicSpecificParameters("10,5");
+    const std::string errors = scene.TakeErrors();
+    std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
+    EXPECT_EQ(controller.GetParamenter(2), 0.5f);
+    EXPECT_EQ(controller.GetParamenter(1), 0.0f);
+    EXPECT_THAT(errors, HasSubstr("10,5"));
 }
 
 TEST(AudioController, StartsAfterAMomentAndOnlyOnce) {

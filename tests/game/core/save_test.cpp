@@ -86,7 +86,7 @@ TEST(Accounts, ASaveBeforeTheMirrorWakesKeepsTheFarthestCheckpoint) {
 TEST(Achievements, AnEarlyGrantKeepsWhatIsStoredAndTheLastOneFollowsTheEighteenth) {
     TestScene scene;
     SaveStore().Set("Achievements", Texts(16, "OLD"));
-    SaveStore().Set("PoemRead", std::vector<bool>{true, true});
+    SaveStore().Set("PoemRead", std::vector<bool>{true, true, false, false, false, false});
     scene.Load(kManagers);
     AchievementManager& achievements = *AchievementManager::Instance();
 
