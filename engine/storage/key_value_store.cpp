@@ -64,6 +64,8 @@ void KeyValueStore::Flush() {
     if (std::exchange(_changed, false) && !_path.empty()) Write();
 }
 
+std::string KeyValueStore::Text() const { return _values.Dump(kIndent) + '\n'; }
+
 void KeyValueStore::Load() {
     if (std::optional<Value> values = ReadValues(_path)) {
         _values = std::move(*values);
@@ -89,7 +91,7 @@ void KeyValueStore::Write() {
         Log::Error("Could not save {}: a file that cannot be read is in the way", _path);
         return;
     }
-    const std::string text = _values.Dump(kIndent) + '\n';
+    const std::string text = Text();
     const std::error_code error = ReplaceFile(_path, text, Durability::Synced);
     _writeFailed = static_cast<bool>(error);
     if (error) {

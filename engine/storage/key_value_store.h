@@ -39,8 +39,12 @@ public:
 
     void Delete(std::string_view key);
 
-    /// Puts every change on disk, all or none. A failure is logged, and tried again with the next change and at the end.
+    /// Puts every change on disk, all or none. A failure is logged, and tried again with the next change and at the
+    /// end.
     void Flush();
+    /// Whether Flush has something to write, and the text that it will write.
+    bool WillWrite() const { return _changed && !_path.empty() && !_blockedByDamagedFile; }
+    std::string Text() const;
 
 private:
     template <class T>

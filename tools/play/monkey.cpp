@@ -1,8 +1,13 @@
 #include "tools/play/monkey.h"
 
+#include <cmath>
+
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
+#include "game/heroine/player_controller.h"
 #include "tools/play/playthrough.h"
+#include "tools/play/words.h"
 
 namespace {
 
@@ -17,15 +22,24 @@ struct Habit {
 
 // It leans to the right, and pauses seldom, so that it gets somewhere.
 constexpr Habit kHabits[] = {
-    {"<Keyboard>/d", 1.0f, 3.0f},           {"<Keyboard>/a", 4.0f, 1.5f},
-    {"<Keyboard>/w", 3.0f, 2.0f},           {"<Keyboard>/s", 5.0f, 1.0f},
-    {"<Keyboard>/space", 0.7f, 0.5f},       {"<Keyboard>/e", 2.0f, 1.5f},
-    {"<Keyboard>/f", 2.0f, 1.5f},           {"<Keyboard>/q", 4.0f, 0.2f},
-    {"<Keyboard>/enter", 2.0f, 0.2f},       {"<Keyboard>/escape", 12.0f, 0.2f},
-    {"<Gamepad>/buttonSouth", 6.0f, 0.4f},  {"<Gamepad>/buttonEast", 6.0f, 0.4f},
-    {"<Gamepad>/buttonWest", 8.0f, 1.0f},   {"<Gamepad>/start", 40.0f, 0.2f},
-    {"<Gamepad>/leftStick/left", 10.0f, 1.0f}, {"<Gamepad>/leftStick/right", 8.0f, 1.0f},
-    {"<Gamepad>/leftStick/up", 10.0f, 1.0f},   {"<Gamepad>/leftStick/down", 10.0f, 1.0f},
+    {"<Keyboard>/d", 1.0f, 3.0f},
+    {"<Keyboard>/a", 4.0f, 1.5f},
+    {"<Keyboard>/w", 3.0f, 2.0f},
+    {"<Keyboard>/s", 5.0f, 1.0f},
+    {"<Keyboard>/space", 0.7f, 0.5f},
+    {"<Keyboard>/e", 2.0f, 1.5f},
+    {"<Keyboard>/f", 2.0f, 1.5f},
+    {"<Keyboard>/q", 4.0f, 0.2f},
+    {"<Keyboard>/enter", 2.0f, 0.2f},
+    {"<Keyboard>/escape", 12.0f, 0.2f},
+    {"<Gamepad>/buttonSouth", 6.0f, 0.4f},
+    {"<Gamepad>/buttonEast", 6.0f, 0.4f},
+    {"<Gamepad>/buttonWest", 8.0f, 1.0f},
+    {"<Gamepad>/start", 40.0f, 0.2f},
+    {"<Gamepad>/leftStick/left", 10.0f, 1.0f},
+    {"<Gamepad>/leftStick/right", 8.0f, 1.0f},
+    {"<Gamepad>/leftStick/up", 10.0f, 1.0f},
+    {"<Gamepad>/leftStick/down", 10.0f, 1.0f},
     {"<Mouse>/leftButton", 4.0f, 0.2f},
 };
 
@@ -68,14 +82,89 @@ private:
     std::array<int, std::size(kHabits)> _framesLeft{};
 };
 
+/// A member that is not a finite number, as "field.0", or nothing.
+std::optional<std::string> FindNonFinite(const Value& value) {
+    if (value.IsNumber()) return std::isfinite(value.AsNumber()) ? std::nullopt : std::optional<std::string>("");
+    const auto within = [](std::string_view name, const std::optional<std::string>& inner) {
+        return inner
+                   ? std::optional<std::string>(inner->empty() ? std::string(name) : fmt::format("{}.{}", name, *inner))
+                   : std::nullopt;
+    };
+    if (value.IsList()) {
+        for (size_t index = 0; index < value.AsList().size(); ++index) {
+            if (auto found = within(std::to_string(index), FindNonFinite(value.AsList()[index]))) return found;
+        }
+    } else if (value.IsObject()) {
+        for (const auto& [name, member] : value.AsObject()) {
+            if (auto found = within(name, FindNonFinite(member))) return found;
+        }
+    }
+    return std::nullopt;
+}
+
+void CheckNumbers(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (auto field = FindNonFinite(component->Type().Write(*component))) {
+            throw CheckFailed(fmt::format("{}:{}.{} is not a number", object.Path(), component->Type().name, *field));
+        }
+    }
+    for (const SceneObject* child : object.Children()) CheckNumbers(*child);
+}
+
+/// What random play must never bring about, beyond an error in the log: a field that is not a number, or the
+/// heroine alive outside every level of "Game". A level is a child of its "World", and reaches as far as its
+/// colliders, switched on or not, and a jump beyond.
+class Watch {
+public:
+    void Check(int frame) {
+        const World& world = World::Get();
+        if (frame % kFramesBetweenNumberChecks == 0) {
+            for (const SceneObject* root : world.Roots()) CheckNumbers(*root);
+        }
+        const SceneObject* heroine = world.Find("Vessa");
+        const PlayerController* controller = heroine ? heroine->Get<PlayerController>() : nullptr;
+        if (!controller || controller->IsDead()) return;
+        SceneObject* levels = world.SceneName() == "Game" ? world.Find("World") : nullptr;
+        if (levels != _levels.Get()) Measure(levels);
+        if (_bounds.empty()) return;
+        const Vec2 place = heroine->Position();
+        if (std::ranges::none_of(_bounds, [&](const Rect& bounds) { return bounds.Contains(place); })) {
+            throw CheckFailed(fmt::format("she is alive at ({:.2f}, {:.2f}), outside every level", place.x, place.y));
+        }
+    }
+
+private:
+    static constexpr int kFramesBetweenNumberChecks = 60;
+    static constexpr float kMargin = 2.0f;
+
+    void Measure(SceneObject* levels) {
+        _levels = levels;
+        _bounds.clear();
+        if (!levels) return;
+        for (const SceneObject* level : levels->Children()) {
+            std::optional<Rect> bounds;
+            for (const Collider* collider : level->GetAllInChildren<Collider>(/*includeInactive=*/true)) {
+                const Rect piece = collider->Bounds();
+                bounds = bounds ? Rect{glm::min(bounds->min, piece.min), glm::max(bounds->max, piece.max)} : piece;
+            }
+            if (bounds) _bounds.push_back(bounds->Grown(kMargin));
+        }
+    }
+
+    Ref<SceneObject> _levels;
+    std::vector<Rect> _bounds;
+};
+
 }  // namespace
 
 void RunMonkey(Playthrough& playthrough, float seconds) {
     Monkey monkey(playthrough.MonkeyRandom());
+    Watch watch;
     for (int frame = 0; frame < FramesIn(seconds); ++frame) {
         monkey.PlayFrame();
         playthrough.RunFrames();
         if (playthrough.HasQuit()) playthrough.StartAgain();
+        watch.Check(frame);
     }
     Input::Simulate(PadRemoved{Input::kSimulatedPad});
     Input::Simulate(FocusLost{});

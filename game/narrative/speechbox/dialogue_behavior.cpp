@@ -55,6 +55,10 @@ void DialogueBehavior::OnEnable() {
     LevelEditor::instance->OnContinueDialogue.AddWhileEnabled(this, &DialogueBehavior::ContinueDialogue);
 }
 
+void DialogueBehavior::OnDisable() {
+    if (_selectedDialogue && DialogueTextBox::instance && LevelEditor::instance) Close();
+}
+
 void DialogueBehavior::DoDialogue(SceneObject* object) {
     const auto offered = object == &Object() ? std::ranges::find_if(dialogues, IsOnOffer) : dialogues.end();
     if (offered == dialogues.end()) return LevelEditor::instance->FinishDialogue();

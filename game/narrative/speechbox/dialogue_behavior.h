@@ -43,6 +43,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// She has left its reach: the conversation ends, since nothing would hear her go on with it.
+    void OnDisable() override;
 
     void DoDialogue(SceneObject* object);
     void ContinueDialogue(SceneObject* object);

@@ -85,7 +85,8 @@ protected:
 };
 
 TEST_F(PlayTest, DrivesTheGameAndReadsItsValues) {
-    folder.Write("steps/walk.inc", "down <Keyboard>/d  # and keep it down\r\nuntil Vessa:position.x >= 10.5 within 0.6");
+    folder.Write("steps/walk.inc",
+                 "down <Keyboard>/d  # and keep it down\r\nuntil Vessa:position.x >= 10.5 within 0.6");
     EXPECT_EQ(OutputOf(R"(start
         include steps/walk.inc
         expect time < 0.55
@@ -148,8 +149,9 @@ TEST_F(PlayTest, AShotIsA720pPictureAndChangesNothing) {
 }
 
 TEST_F(PlayTest, AllowedErrorsCanBeChecked) {
-    OutputOf("# options: --allow-errors\nstart\ncall Vessa:Walker.Complain \"too dark\"\n"
-             "expect errors.count == 1\nexpect errors contains dark");
+    OutputOf(
+        "# options: --allow-errors\nstart\ncall Vessa:Walker.Complain \"too dark\"\n"
+        "expect errors.count == 1\nexpect errors contains dark");
 }
 
 TEST_F(PlayTest, AFailureNamesItsLineAndSaysWhatWasSeen) {
@@ -185,6 +187,15 @@ TEST_F(PlayTest, ABadScriptIsRefusedBeforeAnyOfItRuns) {
     }
     EXPECT_EQ(Run("wait 1").status, 2);
     EXPECT_EQ(Run("# options: --fast\nstart").status, 2);
+}
+
+TEST_F(PlayTest, AMonkeyFailsOnceSheIsAliveOutsideEveryLevel) {
+    folder.Write("out.play", "start flag 4\nmonkey 0.1\nset Vessa:position -50 100\nmonkey 0.1");
+    std::ostringstream output;
+    std::ostringstream failures;
+    EXPECT_EQ(Play({folder.Path() + "/out.play"}, output, failures), 1);
+    EXPECT_THAT(failures.str(),
+                HasSubstr("out.play:4: monkey 0.1\n  she is alive at (-50.00, 100.00), outside every level"));
 }
 
 }  // namespace
