@@ -16,9 +16,8 @@ while [[ $# -gt 0 && $1 == --* ]]; do
     esac
     shift 2
 done
-# 12 and 13 are still to be built.
 ids=("$@")
-[[ ${#ids[@]} -gt 0 ]] || ids=(0 1 2 3 4 5 6 7 8 9 10 11 14 15 16 17 18 19 20 21 22 23)
+[[ ${#ids[@]} -gt 0 ]] || ids=($(seq 0 23))
 
 logs=$(mktemp -d "${TMPDIR:-/tmp}/corvane-monkey-XXXXXX")
 for id in "${ids[@]}"; do
