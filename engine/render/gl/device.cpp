@@ -223,17 +223,22 @@ void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& p
 }
 
 // The picture is that of drawing in order. But what covers goes first, from the front, and leaves its place in the
-// order in the depth buffer, so that no pixel behind it is ever shaded.
+// order in the depth buffer, so that no pixel behind it is ever shaded. Only a batch with something covering in front
+// of it, or something behind it to hide, tests the depth: the test has its cost in every pixel.
 void Device::DrawCoveringFirst(size_t first, size_t end, const Pass& pass) {
     const std::span<const DrawList::Batch> batches = pass.list->Batches();
+    size_t frontmostCover = first;
+    for (size_t index = first; index < end; ++index) {
+        if (Covers(batches[index])) frontmostCover = index;
+    }
     const auto draw = [&](size_t index, bool covering) {
         if (Covers(batches[index]) != covering) return;
         const float depth = 1.0f - static_cast<float>(index + 1) / static_cast<float>(batches.size() + 1);
         glDepthRangef(depth, depth);
+        SetEnabled(GL_DEPTH_TEST, index < frontmostCover || (covering && index > first));
         DrawBatch(batches[index], pass);
     };
 
-    glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(true);
     for (size_t index = end; index-- > first;) draw(index, true);
