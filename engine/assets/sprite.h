@@ -38,6 +38,8 @@ struct Sprite {
     /// Disjoint parts of `quad` that hold all that is drawn. Drawing only these spares the fill of a large sprite's
     /// holes. A small sprite has just one, `quad` itself.
     std::vector<Rect> cover;
+    /// How many of `cover`, from its start, are solid, with no clear pixel near enough to be filtered in.
+    size_t solidCover = 0;
     Border border;
     /// Every pixel of `quad` is solid.
     bool opaque = false;

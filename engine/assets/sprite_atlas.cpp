@@ -42,6 +42,10 @@ Sprite ReadSprite(const Value& entry, std::string_view atlasName, const std::deq
     };
     sprite.quad = inUnits({.max = place.Size()});
     for (const Value& box : entry["cover"].AsList()) sprite.cover.push_back(inUnits(ReadBox(box)));
+    // An atlas that does not tell has nothing solid.
+    if (const Value& solid = entry["solidCover"]; solid.IsInt()) {
+        sprite.solidCover = std::min<size_t>(std::max(solid.AsInt(), 0), sprite.cover.size());
+    }
 
     const Vec2 leftBottom = PairAt(entry["border"]) / sprite.pixelsPerUnit;
     const Vec2 rightTop = PairAt(entry["border"], 2) / sprite.pixelsPerUnit;

@@ -52,8 +52,10 @@ void DrawList::AddRect(TextureRef texture, const Rect& rect, const Rect& uv, Col
 void DrawList::AddSprite(const Sprite& sprite, Color color) { AddStretched(sprite, sprite.Bounds(), color); }
 
 void DrawList::AddStretched(const Sprite& sprite, const Rect& rect, Color color) {
-    AddPatch(sprite, {0.0f, sprite.size.x, rect.min.x, rect.max.x}, {0.0f, sprite.size.y, rect.min.y, rect.max.y}, rect,
-             color);
+    for (const bool solid : {false, true}) {
+        AddPatch(sprite, {0.0f, sprite.size.x, rect.min.x, rect.max.x}, {0.0f, sprite.size.y, rect.min.y, rect.max.y},
+                 rect, color, solid);
+    }
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, Color color, float scale) {
@@ -97,25 +99,31 @@ void DrawList::AddNinePatch(const Sprite& sprite, const Rect& rect, Color color,
     divide(_columns, sprite.size.x, sprite.border.left, sprite.border.right, rect.min.x, rect.max.x);
     divide(_rows, sprite.size.y, sprite.border.bottom, sprite.border.top, rect.min.y, rect.max.y);
 
-    for (const Span& row : _rows) {
-        for (const Span& column : _columns) AddPatch(sprite, column, row, rect, color);
+    // The patches do not overlap, so the solid parts of all of them can share one batch, drawn without blending.
+    for (const bool solid : {false, true}) {
+        for (const Span& row : _rows) {
+            for (const Span& column : _columns) AddPatch(sprite, column, row, rect, color, solid);
+        }
     }
 }
 
-void DrawList::AddPatch(const Sprite& sprite, const Span& x, const Span& y, const Rect& whole, Color color) {
+void DrawList::AddPatch(const Sprite& sprite, const Span& x, const Span& y, const Rect& whole, Color color,
+                        bool solid) {
     if (x.from == x.to || y.from == y.to) return;
     const Vec2 origin = sprite.Bounds().min;
     const Rect source{origin + Vec2(x.sourceFrom, y.sourceFrom), origin + Vec2(x.sourceTo, y.sourceTo)};
     const Vec2 from(x.from, y.from);
     const Vec2 to(x.to, y.to);
 
-    for (const Rect& covered : sprite.cover) {
+    const std::span<const Rect> cover = sprite.cover;
+    for (const Rect& covered : solid ? cover.first(sprite.solidCover) : cover.subspan(sprite.solidCover)) {
         const Rect part{glm::max(covered.min, source.min), glm::min(covered.max, source.max)};
         if (part.min.x >= part.max.x || part.min.y >= part.max.y) continue;
         const Rect share = Within(part, source);
         const Rect drawn{glm::mix(from, to, share.min), glm::mix(from, to, share.max)};
         const Rect uv{sprite.UvAt(part.min), sprite.UvAt(part.max)};
-        AddQuad(sprite.page, Corners(drawn, uv, Within(drawn, whole), color), sprite.opaque && color.a >= 1.0f);
+        AddQuad(sprite.page, Corners(drawn, uv, Within(drawn, whole), color),
+                (solid || sprite.opaque) && color.a >= 1.0f);
     }
 }
 

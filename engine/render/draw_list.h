@@ -90,7 +90,8 @@ private:
     };
 
     void AddNinePatch(const Sprite& sprite, const Rect& rect, Color color, float scale, bool repeat);
-    void AddPatch(const Sprite& sprite, const Span& x, const Span& y, const Rect& whole, Color color);
+    /// The solid parts of the sprite's cover, or the rest.
+    void AddPatch(const Sprite& sprite, const Span& x, const Span& y, const Rect& whole, Color color, bool solid);
     void ExtendBatch(TextureRef texture, bool opaque, size_t indexCount);
 
     std::vector<Vertex> _vertices;

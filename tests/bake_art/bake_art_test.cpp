@@ -109,6 +109,30 @@ TEST_F(BakeArt, LargeSpritesSpillOntoFurtherPagesAndLeaveTheirHolesUncovered) {
     for (float angle = 0.5f; angle < 360; ++angle) EXPECT_EQ(timesCovered(Rotated({0.489f, 0}, angle)), 1) << angle;
 }
 
+TEST_F(BakeArt, OnlyTheSolidMiddleOfALargeSpriteIsCoveredAsSolid) {
+    sources.Write("big/disc.svg",
+                  Svg(R"(viewBox="0 0 400 400" data-ppu="400")", R"(<circle cx="200" cy="200" r="190" fill="red"/>)"));
+    const SpriteAtlas atlas = BakeAndOpen("big");
+    const Sprite& disc = *atlas.Find("big/disc");
+    ASSERT_GT(disc.solidCover, 0u);
+    ASSERT_LT(disc.solidCover, disc.cover.size());
+
+    const auto solidAt = [&](Vec2 point) {
+        const auto solid = std::span(disc.cover).first(disc.solidCover);
+        return std::any_of(solid.begin(), solid.end(), [&](const Rect& box) { return box.Contains(point); });
+    };
+    EXPECT_TRUE(solidAt({0.01f, 0.01f}));
+    // What filtering of shrunk art reaches must be solid too: 8 pixels in from the edge at the least.
+    const float solidRadius = (190.0f - 8.0f) / 400.0f;
+    for (size_t index = 0; index < disc.solidCover; ++index) {
+        const Rect& box = disc.cover[index];
+        for (const Vec2 corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+            EXPECT_LE(glm::length(corner), solidRadius) << index;
+        }
+    }
+    for (float angle = 0.5f; angle < 360; angle += 5) EXPECT_FALSE(solidAt(Rotated({0.47f, 0}, angle))) << angle;
+}
+
 TEST_F(BakeArt, RemakesOnlyWhatChanged) {
     sources.Write("a/one.svg", Square("red"));
     sources.Write("a/two.svg", Square("red"));

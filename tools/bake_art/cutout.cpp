@@ -17,6 +17,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Cutout, name, pixelsPerUnit, frame, pivot, bo
 namespace {
 
 constexpr int kCoverCell = 32;
+/// Shrunk art is read from mipmaps of up to a quarter of the size, whose texels and their filtering reach this far.
+constexpr int kSolidMargin = 8;
+
+enum class Fill { Blank, Partial, Solid };
 constexpr int kSmallestCoveredArea = 192 * 192;
 
 uint8_t Premultiply(uint8_t colour, uint8_t alpha) { return static_cast<uint8_t>((colour * alpha + 127) / 255); }
@@ -39,15 +43,35 @@ bool IsBlank(const Bitmap& bitmap, PixelRect rect) {
     return true;
 }
 
-std::vector<PixelRect> DrawnRunsOfRow(const Bitmap& bitmap, int y) {
-    std::vector<PixelRect> runs;
+bool IsSolid(const Bitmap& bitmap, PixelRect cell) {
+    const PixelRect grown{cell.x - kSolidMargin, cell.y - kSolidMargin, cell.width + 2 * kSolidMargin,
+                          cell.height + 2 * kSolidMargin};
+    if (grown.x < 0 || grown.y < 0 || grown.x + grown.width > bitmap.width || grown.y + grown.height > bitmap.height) {
+        return false;
+    }
+    for (int y = grown.y; y < grown.y + grown.height; ++y) {
+        for (int x = grown.x; x < grown.x + grown.width; ++x) {
+            if (bitmap.At(x, y).a != 255) return false;
+        }
+    }
+    return true;
+}
+
+struct Run {
+    PixelRect box;
+    Fill fill = Fill::Blank;
+};
+
+std::vector<Run> DrawnRunsOfRow(const Bitmap& bitmap, int y) {
+    std::vector<Run> runs;
     for (int x = 0; x < bitmap.width; x += kCoverCell) {
         const PixelRect cell{x, y, std::min(kCoverCell, bitmap.width - x), std::min(kCoverCell, bitmap.height - y)};
         if (IsBlank(bitmap, WithMargin(bitmap, cell))) continue;
-        if (!runs.empty() && runs.back().x + runs.back().width == x) {
-            runs.back().width += cell.width;
+        const Fill fill = IsSolid(bitmap, cell) ? Fill::Solid : Fill::Partial;
+        if (!runs.empty() && runs.back().box.x + runs.back().box.width == x && runs.back().fill == fill) {
+            runs.back().box.width += cell.width;
         } else {
-            runs.push_back(cell);
+            runs.push_back({cell, fill});
         }
     }
     return runs;
@@ -125,23 +149,30 @@ PixelRect DrawnBounds(const Bitmap& bitmap) {
     return WithMargin(bitmap, {left, bottom, right - left, top - bottom});
 }
 
-std::vector<PixelRect> Cover(const Bitmap& bitmap) {
-    if (bitmap.width * bitmap.height < kSmallestCoveredArea) return {{0, 0, bitmap.width, bitmap.height}};
+Covering Cover(const Bitmap& bitmap) {
+    if (bitmap.width * bitmap.height < kSmallestCoveredArea) return {{{0, 0, bitmap.width, bitmap.height}}};
 
-    std::vector<PixelRect> boxes;
+    std::vector<Run> runs;
     for (int y = 0; y < bitmap.height; y += kCoverCell) {
-        for (const PixelRect& run : DrawnRunsOfRow(bitmap, y)) {
-            const auto below = std::find_if(boxes.begin(), boxes.end(), [&](const PixelRect& box) {
-                return box.x == run.x && box.width == run.width && box.y + box.height == y;
+        for (const Run& run : DrawnRunsOfRow(bitmap, y)) {
+            const auto below = std::find_if(runs.begin(), runs.end(), [&](const Run& other) {
+                return other.box.x == run.box.x && other.box.width == run.box.width &&
+                       other.box.y + other.box.height == y && other.fill == run.fill;
             });
-            if (below == boxes.end()) {
-                boxes.push_back(run);
+            if (below == runs.end()) {
+                runs.push_back(run);
             } else {
-                below->height += run.height;
+                below->box.height += run.box.height;
             }
         }
     }
-    return boxes;
+    std::stable_partition(runs.begin(), runs.end(), [](const Run& run) { return run.fill == Fill::Solid; });
+    Covering covering;
+    for (const Run& run : runs) {
+        covering.boxes.push_back(run.box);
+        covering.solid += run.fill == Fill::Solid;
+    }
+    return covering;
 }
 
 }  // namespace bake

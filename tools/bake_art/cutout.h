@@ -38,6 +38,13 @@ bool IsOpaque(const Bitmap& bitmap);
 PixelRect DrawnBounds(const Bitmap& bitmap);
 
 /// A few disjoint boxes that hold everything drawn, so that the holes of a large sprite cost no fill.
-std::vector<PixelRect> Cover(const Bitmap& bitmap);
+struct Covering {
+    /// The solid ones first.
+    std::vector<PixelRect> boxes;
+    /// How many boxes are solid, with enough solid pixels around them that no filtering of the page blends in a
+    /// clear one: these can be drawn without blending.
+    size_t solid = 0;
+};
+Covering Cover(const Bitmap& bitmap);
 
 }  // namespace bake

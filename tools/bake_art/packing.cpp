@@ -76,7 +76,8 @@ Bitmap Paint(const Layout& layout, const std::vector<Cutout>& cutouts) {
 
 nlohmann::json Describe(const Cutout& cutout, size_t page, const stbrp_rect& rect) {
     nlohmann::json cover = nlohmann::json::array();
-    for (const PixelRect& box : Cover(cutout.bitmap)) cover.push_back({box.x, box.y, box.width, box.height});
+    const Covering covering = Cover(cutout.bitmap);
+    for (const PixelRect& box : covering.boxes) cover.push_back({box.x, box.y, box.width, box.height});
     const int padding = PaddingOf(cutout);
     return {
         {"name", cutout.name},
@@ -89,6 +90,7 @@ nlohmann::json Describe(const Cutout& cutout, size_t page, const stbrp_rect& rec
         {"border", cutout.border},
         {"opaque", IsOpaque(cutout.bitmap)},
         {"cover", cover},
+        {"solidCover", covering.solid},
     };
 }
 

@@ -65,6 +65,13 @@ void SetArray(const Program::Uniform& uniform, std::span<const Vec4> values) {
     glUniform4fv(uniform.location, static_cast<GLsizei>(count), &padded[0].x);
 }
 
+/// Intensity, and the squared distances from the centre between which it comes in.
+Vec4 VignetteOf(const PostEffects& post) {
+    const float end = Lerp(1.25f, 0.6f, post.vignette);
+    const float start = end * (1.0f - Clamp(post.vignetteSmoothness, 0.01f, 1.0f));
+    return {Clamp01(post.vignette * 1.5f), start, end, 0.0f};
+}
+
 void Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -116,6 +123,11 @@ Picture Device::Read(const Texture& texture) { return _textures.SurfaceOf(textur
 
 void Device::DrawFinished(const View& view, Surface& target, Surface& scratch) {
     if (view.post.ChangesNothing()) return DrawScene(view, target);
+    // A vignette alone leaves the middle of an opaque picture as it was, and needs no copy of it.
+    if (view.post.exposure == 0.0f && !view.post.Distorts() && view.background.a >= 1.0f) {
+        DrawScene(view, target);
+        return DrawVignette(view.post);
+    }
     scratch.Allocate(target.Size());
     DrawScene(view, scratch);
     target.DrawInto();
@@ -172,12 +184,10 @@ void Device::DrawPost(const PostEffects& post, Surface& source, bool samePixels)
     }
 
     constexpr float kGamma = 2.2f;
-    const float vignetteEnd = Lerp(1.25f, 0.6f, post.vignette);
-    const float vignetteStart = vignetteEnd * (1.0f - Clamp(post.vignetteSmoothness, 0.01f, 1.0f));
     program->Use();
     program->Set("uWorldToClip", Affine{});
     program->Set("uArea", Vec4(-1.0f, -1.0f, 1.0f, 1.0f));
-    program->Set("uVignette", Vec4(Clamp01(post.vignette * 1.5f), vignetteStart, vignetteEnd, 0.0f));
+    program->Set("uVignette", VignetteOf(post));
     program->Set("uVignetteColor", post.vignetteColor);
     program->Set("uDistortion", Vec4(post.distortion, 1.0f / std::max(post.distortionScale, 0.01f), 0.0f, 0.0f));
     program->Set("uGain", std::exp2(post.exposure / kGamma));
@@ -185,6 +195,20 @@ void Device::DrawPost(const PostEffects& post, Surface& source, bool samePixels)
     glBindTexture(GL_TEXTURE_2D, source.Name());
     glDisable(GL_BLEND);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void Device::DrawVignette(const PostEffects& post) {
+    if (!_vignette) _vignette.emplace("the vignette shader", sources::kVignetteVertex, sources::kVignette);
+    const Vec4 vignette = VignetteOf(post);
+    // The vignette begins at a distance of the square root of twice its start; the polygon's sides fall a little short.
+    constexpr float kInscribed = 0.995f;
+    _vignette->Use();
+    _vignette->Set("uHole", std::min(std::sqrt(2.0f * vignette.y), 1.0f) * kInscribed);
+    _vignette->Set("uVignette", vignette);
+    _vignette->Set("uVignetteColor", post.vignetteColor);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, sources::kVignetteVertices);
 }
 
 void Device::DrawOverlay(const View& view, const DrawList& overlay, glm::ivec2 origin, glm::ivec2 size) {
@@ -199,17 +223,22 @@ void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& p
 }
 
 // The picture is that of drawing in order. But what covers goes first, from the front, and leaves its place in the
-// order in the depth buffer, so that no pixel behind it is ever shaded.
+// order in the depth buffer, so that no pixel behind it is ever shaded. Only a batch with something covering in front
+// of it, or something behind it to hide, tests the depth: the test has its cost in every pixel.
 void Device::DrawCoveringFirst(size_t first, size_t end, const Pass& pass) {
     const std::span<const DrawList::Batch> batches = pass.list->Batches();
+    size_t frontmostCover = first;
+    for (size_t index = first; index < end; ++index) {
+        if (Covers(batches[index])) frontmostCover = index;
+    }
     const auto draw = [&](size_t index, bool covering) {
         if (Covers(batches[index]) != covering) return;
         const float depth = 1.0f - static_cast<float>(index + 1) / static_cast<float>(batches.size() + 1);
         glDepthRangef(depth, depth);
+        SetEnabled(GL_DEPTH_TEST, index < frontmostCover || (covering && index > first));
         DrawBatch(batches[index], pass);
     };
 
-    glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(true);
     for (size_t index = end; index-- > first;) draw(index, true);

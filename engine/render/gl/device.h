@@ -43,6 +43,7 @@ private:
     void DrawScene(const View& view, Surface& target);
     void DrawMasks(Pass pass);
     void DrawPost(const PostEffects& post, Surface& source, bool samePixels);
+    void DrawVignette(const PostEffects& post);
     void DrawOverlay(const View& view, const DrawList& overlay, glm::ivec2 origin, glm::ivec2 size);
     void DrawBatches(std::span<const DrawList::Batch> batches, const Pass& pass);
     void DrawCoveringFirst(size_t first, size_t end, const Pass& pass);
@@ -59,6 +60,7 @@ private:
     std::map<std::string, Program, std::less<>> _unlitPrograms;
     std::optional<Program> _postInPlace;
     std::optional<Program> _postResampled;
+    std::optional<Program> _vignette;
 
     Surface _screenScene;
     Surface _textureScene;

@@ -12,9 +12,7 @@ constexpr int kMargin = 2;
 
 }  // namespace
 
-LightMap::LightMap()
-    : _lightProgram("the light shader", sources::kAreaVertex, sources::kLight),
-      _shadowProgram("the shadow shader", sources::kVertex, sources::kShadow) {}
+LightMap::LightMap() : _shadowProgram("the shadow shader", sources::kVertex, sources::kShadow) {}
 
 void LightMap::Draw(const View& view, glm::ivec2 pictureSize) {
     const Lighting& lighting = view.lighting;
@@ -59,18 +57,32 @@ void LightMap::DrawShadows(const LightShape& light, const Affine& worldToClip) {
     _shadows.Draw(light.firstShadowIndex, light.shadowIndexCount);
 }
 
+const Program& LightMap::LightProgramFor(const LightShape& light) {
+    const bool outline = light.outlineSize > 0;
+    const bool power = light.falloffPower != 1.0f;
+    const bool cone = light.innerHalfAngle < 3.14f;
+    std::optional<Program>& program = _lightPrograms[outline | power << 1 | cone << 2];
+    if (!program) {
+        const std::string defines = fmt::format("{}{}{}", outline ? "#define OUTLINE\n" : "",
+                                                power ? "#define POWER\n" : "", cone ? "#define CONE\n" : "");
+        program.emplace("the light shader", sources::kAreaVertex, defines + std::string(sources::kLight));
+    }
+    return *program;
+}
+
 void LightMap::DrawLight(const LightShape& light, const Affine& worldToClip) {
     const Rect area = light.area.Grown(_texelSize * 0.25f);
-    _lightProgram.Use();
-    _lightProgram.Set("uWorldToClip", worldToClip);
-    _lightProgram.Set("uArea", Vec4(area.min, area.max));
-    _lightProgram.Set("uColor", Vec4(light.color, 0.0f));
-    _lightProgram.Set("uSource", Vec4(light.position, light.direction));
-    _lightProgram.Set("uReach", Vec4(light.innerRadius, light.outerRadius, light.innerHalfAngle, light.outerHalfAngle));
-    _lightProgram.Set("uFalloff", std::max(light.falloff, _texelSize));
-    _lightProgram.Set("uFalloffPower", light.falloffPower);
-    _lightProgram.Set("uOutlineSize", static_cast<float>(light.outlineSize));
-    glUniform2fv(_lightProgram.Location("uOutline"), light.outlineSize, &light.outline[0].x);
+    const Program& program = LightProgramFor(light);
+    program.Use();
+    program.Set("uWorldToClip", worldToClip);
+    program.Set("uArea", Vec4(area.min, area.max));
+    program.Set("uColor", Vec4(light.color, 0.0f));
+    program.Set("uSource", Vec4(light.position, light.direction));
+    program.Set("uReach", Vec4(light.innerRadius, light.outerRadius, light.innerHalfAngle, light.outerHalfAngle));
+    program.Set("uFalloff", std::max(light.falloff, _texelSize));
+    program.Set("uFalloffPower", light.falloffPower);
+    program.Set("uOutlineSize", static_cast<float>(light.outlineSize));
+    glUniform2fv(program.Location("uOutline"), light.outlineSize, &light.outline[0].x);
     glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ZERO, GL_ZERO);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }

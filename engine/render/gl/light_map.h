@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/render/gl/geometry_buffer.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/surface.h"
@@ -23,8 +26,10 @@ private:
     void Fit(const Rect& bounds, glm::ivec2 pictureSize);
     void DrawShadows(const LightShape& light, const Affine& worldToClip);
     void DrawLight(const LightShape& light, const Affine& worldToClip);
+    const Program& LightProgramFor(const LightShape& light);
 
-    Program _lightProgram;
+    /// By the parts of the shader that the light needs.
+    std::array<std::optional<Program>, 8> _lightPrograms;
     Program _shadowProgram;
     GeometryBuffer _shadows;
     /// One for each size of picture lately drawn.

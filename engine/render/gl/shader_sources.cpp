@@ -35,6 +35,23 @@ void main() {
 }
 )glsl";
 
+// A frame round the picture, from its edges in to a polygon of 32 sides inside the circle where the vignette
+// begins. Its strip's vertices go in pairs round the polygon, the first at 45 degrees so that the picture's corners
+// are among them.
+const std::string_view kVignetteVertex = R"glsl(
+const int kSides = 32;
+uniform float uHole;  // the polygon's radius, from 0 to 1
+out vec2 vWorld;
+
+void main() {
+    float angle = 0.785398 + float(gl_VertexID >> 1) * 6.283185 / float(kSides);
+    vec2 direction = vec2(cos(angle), sin(angle));
+    vec2 edge = direction / max(abs(direction.x), abs(direction.y));
+    vWorld = (gl_VertexID & 1) == 0 ? direction * uHole : clamp(edge, -1.0, 1.0);
+    gl_Position = vec4(vWorld, 0.0, 1.0);
+}
+)glsl";
+
 const std::string_view kSurfacePrelude = R"glsl(
 in vec2 vWorld, vUv, vLocal, vScreen, vLightUv;
 in vec4 vColor;
@@ -100,7 +117,9 @@ void main() {
 }
 )glsl";
 
-// The light map holds half the light, so that a lamp can make a surface brighter than it was painted.
+// The light map holds half the light, so that a lamp can make a surface brighter than it was painted. Each of
+// OUTLINE, POWER and CONE is defined only for the lights that need it: the software rasteriser shades both sides of
+// a branch, and these would cost most lights thrice what they need.
 const std::string_view kLight = R"glsl(
 in vec2 vWorld;
 uniform vec3 uColor;
@@ -134,9 +153,15 @@ void main() {
     vec2 ray = vWorld - uSource.xy;
     float range = max(length(ray), 1e-5);
     float strength = uReach.y > 0.0 ? Fade(range, uReach.x, uReach.y) : 1.0;
+#ifdef OUTLINE
     if (uOutlineSize > 0) strength *= Fade(DistanceOutside(), 0.0, uFalloff);
+#endif
+#ifdef POWER
     strength = pow(max(strength, 1e-9), uFalloffPower);
+#endif
+#ifdef CONE
     if (uReach.z < 3.14) strength *= Fade(acos(clamp(dot(ray, uSource.zw) / range, -1.0, 1.0)), uReach.z, uReach.w);
+#endif
     oColor = vec4(uColor * strength * 0.5, 0.0);
 }
 )glsl";
@@ -187,6 +212,19 @@ void main() {
 #endif
     float shade = uVignette.x * smoothstep(uVignette.y, uVignette.z, distance2);
     oColor = vec4(mix(color * uGain, uVignetteColor, shade), 1.0);
+}
+)glsl";
+
+// What the post-processing shader does with a gain of 1 and no lens, as a colour to blend over the picture.
+const std::string_view kVignette = R"glsl(
+in vec2 vWorld;
+uniform vec3 uVignette;
+uniform vec3 uVignetteColor;
+out vec4 oColor;
+
+void main() {
+    float shade = uVignette.x * smoothstep(uVignette.y, uVignette.z, dot(vWorld, vWorld) * 0.5);
+    oColor = vec4(uVignetteColor * shade, shade);
 }
 )glsl";
 

@@ -18,5 +18,9 @@ extern const std::string_view kSurfaceMain;
 extern const std::string_view kLight;
 extern const std::string_view kShadow;
 extern const std::string_view kPost;
+/// The post-processing shader's vignette alone, blended over the picture in a frame that leaves out its middle.
+extern const std::string_view kVignetteVertex;
+extern const std::string_view kVignette;
+constexpr int kVignetteVertices = 2 * (32 + 1);
 
 }  // namespace gl::sources

@@ -84,6 +84,27 @@ TEST(Drawing, ArtFirstDrawnFullSizeIsSmoothedOnceShrunk) {
     ExpectSmoothed(stage);
 }
 
+// The solid part of a sprite is drawn first and unblended, yet shows in its place in the order: over what is behind
+// it, under what is in front, and tinted see-through it is blended like the rest.
+TEST(Drawing, TheSolidPartOfASpriteKeepsItsPlaceInTheOrder) {
+    Sprite halves = Stage::Square();
+    halves.opaque = false;
+    halves.cover = {{{-0.5f, -0.5f}, {0.0f, 0.5f}}, {{0.0f, -0.5f}, {0.5f, 0.5f}}};
+    halves.solidCover = 1;
+    Stage stage(R"({"scale": 4, "components": {"SpriteRenderer": {"color": "#00ff00"}}},
+        {"name": "Halves", "scale": 2, "components": {"SpriteRenderer": {"color": "#ff0000", "material": "unlit"}}},
+        {"position": [0, 0.5], "components": {"SpriteRenderer": {"color": "#0000ff80", "material": "unlit"}}})");
+    stage.Get<SpriteRenderer>("Halves").SetSprite(&halves);
+    for (const float x : {-0.4f, 0.4f}) {
+        EXPECT_THAT(stage.At(x, 0.5f), Shows(Color{0.5f, 0, 0.5f, 1})) << x;
+        EXPECT_THAT(stage.At(x, -0.5f), Shows(kRed)) << x;
+    }
+    EXPECT_THAT(stage.At(-1.5f, 0), Shows(kGreen));
+
+    stage.Get<SpriteRenderer>("Halves").color = {1, 0, 0, 0.5f};
+    for (const float x : {-0.4f, 0.4f}) EXPECT_THAT(stage.At(x, -0.5f), Shows(Color{0.5f, 0.5f, 0, 1})) << x;
+}
+
 TEST(Drawing, SlicedKeepsItsBorderAndTiledRepeatsTheMiddle) {
     Sprite framed = Stage::Square();
     framed.border = {0.25f, 0.25f, 0.25f, 0.25f};
