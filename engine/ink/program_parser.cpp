@@ -33,9 +33,10 @@ private:
     static constexpr size_t kBlockBytes = size_t{1} << 20;
 
     void* Carve(size_t bytes) {
-        if (bytes > kBlockBytes / 4) return _blocks.emplace_back(std::make_unique<std::byte[]>(bytes)).get();
+        if (bytes > kBlockBytes / 4)
+            return _blocks.emplace_back(std::make_unique_for_overwrite<std::byte[]>(bytes)).get();
         if (_left < bytes) {
-            _next = _blocks.emplace_back(std::make_unique<std::byte[]>(kBlockBytes)).get();
+            _next = _blocks.emplace_back(std::make_unique_for_overwrite<std::byte[]>(kBlockBytes)).get();
             _left = kBlockBytes;
         }
         _left -= bytes;
