@@ -1,4 +1,6 @@
 #include <climits>
+#include <cstddef>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -8,7 +10,60 @@
 namespace ink {
 namespace {
 
-using Json = nlohmann::json;
+/// Holds a story's parsed text for as long as it takes to lay out the program, and lets it go all at once: the text
+/// is a great many small objects, and handing each back on its own was as slow as reading it.
+class Scratch {
+public:
+    Scratch() { _current = this; }
+    ~Scratch() { _current = nullptr; }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    static void* Take(size_t bytes) {
+        if (!_current) return ::operator new(bytes);
+        return _current->Carve((bytes + kAlignment - 1) / kAlignment * kAlignment);
+    }
+
+    static void Give(void* memory) {
+        if (!_current) ::operator delete(memory);
+    }
+
+private:
+    static constexpr size_t kAlignment = alignof(std::max_align_t);
+    static constexpr size_t kBlockBytes = size_t{1} << 20;
+
+    void* Carve(size_t bytes) {
+        if (bytes > kBlockBytes / 4)
+            return _blocks.emplace_back(std::make_unique_for_overwrite<std::byte[]>(bytes)).get();
+        if (_left < bytes) {
+            _next = _blocks.emplace_back(std::make_unique_for_overwrite<std::byte[]>(kBlockBytes)).get();
+            _left = kBlockBytes;
+        }
+        _left -= bytes;
+        return std::exchange(_next, _next + bytes);
+    }
+
+    static inline Scratch* _current = nullptr;
+    std::vector<std::unique_ptr<std::byte[]>> _blocks;
+    std::byte* _next = nullptr;
+    size_t _left = 0;
+};
+
+template <class T>
+struct ScratchAllocator {
+    using value_type = T;
+
+    ScratchAllocator() = default;
+    template <class U>
+    ScratchAllocator(const ScratchAllocator<U>&) {}  // NOLINT: converts as allocators do
+
+    T* allocate(size_t count) { return static_cast<T*>(Scratch::Take(count * sizeof(T))); }
+    void deallocate(T* memory, size_t) { Scratch::Give(memory); }
+    bool operator==(const ScratchAllocator&) const = default;
+};
+
+using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, double,
+                                  ScratchAllocator>;
 
 constexpr int kFormatVersion = 21;
 
@@ -249,6 +304,7 @@ private:
 
 Program Program::Parse(std::string_view json) {
     try {
+        const Scratch scratch;
         return Parser(json.size()).Parse(Json::parse(json));
     } catch (const Json::exception& error) {
         throw Error("the story is damaged: {}", error.what());

@@ -2,6 +2,12 @@
 
 #include "engine/scene/component.h"
 
+namespace {
+
+constexpr size_t kFetchAhead = 8;
+
+}  // namespace
+
 void HookList::Add(Component& component) {
     if (!Belongs(component) || (component._listedFor & Component::Bit(_hook)) != 0) return;
     component._listedFor |= Component::Bit(_hook);
@@ -11,7 +17,12 @@ void HookList::Add(Component& component) {
 void HookList::Run() {
     SortNewcomers();
     bool anyLeft = false;
-    for (Component* component : _components) {
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        // A big scene's components and objects are far apart in memory, and most calls touch both: fetch them ahead.
+        if (i + kFetchAhead < count) __builtin_prefetch(_components[i + kFetchAhead]);
+        if (i + kFetchAhead / 2 < count) __builtin_prefetch(&_components[i + kFetchAhead / 2]->Object());
+        Component* component = _components[i];
         if (!Belongs(*component)) {
             anyLeft = true;
         } else if (component->_started) {

@@ -35,10 +35,15 @@ void SceneObject::SetTag(std::string_view tag) {
 
 template <class Call>
 void SceneObject::Send(Hook hook, const Call& call) {
+    if ((_hooks & Component::Bit(hook)) == 0) return;
+    bool heard = false;
     for (size_t i = 0; i < _components.size(); ++i) {
         Component& component = *_components[i];
-        if (component._awake && component.MayOverride(hook)) component.Guarded([&] { call(component); });
+        if (!component.MayOverride(hook)) continue;
+        heard = true;
+        if (component._awake) component.Guarded([&] { call(component); });
     }
+    if (!heard) _hooks &= ~Component::Bit(hook);
 }
 
 void SceneObject::SetLayer(int layer) {
@@ -114,7 +119,12 @@ SceneObject::Member SceneObject::FindMember(std::string_view name) {
 }
 
 bool SceneObject::Wants(Hook hook) const {
-    return std::any_of(_components.begin(), _components.end(), [&](const auto& one) { return one->MayOverride(hook); });
+    if ((_hooks & Component::Bit(hook)) == 0) return false;
+    if (std::any_of(_components.begin(), _components.end(), [&](const auto& one) { return one->MayOverride(hook); })) {
+        return true;
+    }
+    _hooks &= ~Component::Bit(hook);
+    return false;
 }
 
 void SceneObject::SendTrigger(Hook hook, Collider& other) {
@@ -145,6 +155,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
     component->_object = this;
     component->_type = &type;
     component->_place = World::Get()._nextPlace++;
+    _hooks |= ~type.absentHooks;
     return *_components.emplace_back(std::move(component));
 }
 

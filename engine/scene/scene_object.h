@@ -160,15 +160,18 @@ private:
     void OnMoved() override;
     void OnBadNumber() const override;
 
-    std::string _name;
-    std::string _tag;
+    // What a frame reads most comes first, next to the transform.
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    // A hook's bit is clear once none of the components may override it, which spares a moving object the walk.
+    mutable uint32_t _hooks = 0;
     int _layer = 0;
     bool _activeSelf = true;
     bool _active = false;
     bool _inWorld = false;  // false while its scene is still loading
     bool _persistent = false;
     bool _doomed = false;
+    std::string _name;
+    std::string _tag;
 };
