@@ -101,9 +101,10 @@ GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
     if (shrunk && !page.hasMipmaps && page.surface.Name() != 0) {
         MakeMipmaps(page.surface, page.pixels ? &page.pixels->texels[0].r : page.surface.Read().pixels.data());
         page.hasMipmaps = true;
+        _shrunkBefore.insert(source.index);
     }
     if (page.pixels && page.rowsSent < page.pixels->height) {
-        Send(page, waitsForPages ? kBytesSentWhenWanted : SIZE_MAX);
+        Send(page, waitsForPages ? kBytesSentWhenWanted : SIZE_MAX, /*keepPixels=*/true);
         if (page.rowsSent < page.pixels->height) return 0;
     }
     page.pixels.reset();
@@ -127,20 +128,23 @@ void TextureCache::Begin(Page& page, const ImagePage& source) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
-size_t TextureCache::Send(Page& page, size_t budget) {
+size_t TextureCache::Send(Page& page, size_t budget, bool keepPixels) {
     const Bitmap& pixels = *page.pixels;
     const size_t rowBytes = sizeof(Texel) * pixels.width;
     const int rows = static_cast<int>(
         std::min<size_t>(std::max<size_t>(budget / rowBytes, 1), static_cast<size_t>(pixels.height - page.rowsSent)));
     page.surface.Upload(page.rowsSent, rows, &pixels.texels[static_cast<size_t>(page.rowsSent) * pixels.width].r);
     page.rowsSent += rows;
+    if (page.rowsSent == pixels.height && !keepPixels) page.pixels.reset();
     return budget - std::min(budget, rows * rowBytes);
 }
 
 void TextureCache::SendAhead() {
     size_t budget = kBytesSentAhead;
     for (auto& [index, page] : _pages) {
-        if (budget > 0 && page.pixels && page.rowsSent < page.pixels->height) budget = Send(page, budget);
+        if (budget > 0 && page.pixels && page.rowsSent < page.pixels->height) {
+            budget = Send(page, budget, _shrunkBefore.contains(index));
+        }
     }
     while (budget > 0) {
         const ImagePage* source = ImagePage::NextRead();
@@ -152,7 +156,7 @@ void TextureCache::SendAhead() {
             continue;
         }
         Begin(page, *source);
-        if (page.pixels) budget = Send(page, budget);
+        if (page.pixels) budget = Send(page, budget, _shrunkBefore.contains(source->index));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/assets/bitmap.h"
@@ -39,7 +40,7 @@ private:
         Surface surface;
         bool hasMipmaps = false;
         float lastDrawn = 0.0f;
-        /// Of a page sent ahead, until it is first drawn: it may need mipmaps then.
+        /// Until the page is all on the device and, if it was drawn shrunk before, drawn: it will need mipmaps.
         std::optional<Bitmap> pixels;
         int rowsSent = 0;
     };
@@ -47,10 +48,12 @@ private:
     GLuint PreparePage(const ImagePage& source, bool shrunk);
     void Begin(Page& page, const ImagePage& source) const;
     /// Gives what is left of the budget.
-    static size_t Send(Page& page, size_t budget);
+    static size_t Send(Page& page, size_t budget, bool keepPixels);
     void SendAhead();
 
     std::map<int, Page> _pages;
+    /// Pages that had mipmaps made, also after they were let go of.
+    std::set<int> _shrunkBefore;
     std::map<const Texture*, Surface> _textures;
     Surface _white;
     float _now = 0.0f;
