@@ -1,6 +1,7 @@
 #include "engine/assets/image_page.h"
 
 #include <future>
+#include <thread>
 
 #include "engine/scene/files.h"
 #include "engine/scene/log.h"
@@ -17,6 +18,12 @@ int nextIndex = 0;
 std::vector<const ImagePage*>& Waiting() {
     static std::vector<const ImagePage*>& pages = *new std::vector<const ImagePage*>;
     return pages;
+}
+
+std::optional<Bitmap> ReadPage(const std::string& path, int width, int height) {
+    std::optional<Bitmap> pixels = UnpackBitmap(ReadFile(path).value_or(""));
+    if (pixels && (pixels->width != width || pixels->height != height)) return std::nullopt;
+    return pixels;
 }
 
 }  // namespace
@@ -38,7 +45,11 @@ std::optional<Bitmap> ImagePage::AcquirePixels() const {
 
 void ImagePage::ReadAhead() const {
     if (_acquired || _damaged || _reading) return;
-    _reading = std::make_unique<Reading>(std::async(std::launch::async, [this] { return Read(); }));
+    // A worker of its own, which keeps what it needs: dropping pixels under way never waits for it.
+    std::packaged_task<std::optional<Bitmap>()> read(
+        [path = path, width = width, height = height] { return ReadPage(path, width, height); });
+    _reading = std::make_unique<Reading>(read.get_future());
+    std::thread(std::move(read)).detach();
     Waiting().push_back(this);
     while (BytesReadAhead() > kReadAheadBudget) Waiting().front()->CancelReadAhead();
 }
@@ -52,14 +63,17 @@ bool ImagePage::IsBeingRead() const {
     return _reading && _reading->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
+const ImagePage* ImagePage::NextRead() {
+    for (const ImagePage* page : Waiting()) {
+        if (!page->IsBeingRead()) return page;
+    }
+    return nullptr;
+}
+
 size_t ImagePage::BytesReadAhead() {
     size_t bytes = 0;
     for (const ImagePage* page : Waiting()) bytes += sizeof(Texel) * page->width * page->height;
     return bytes;
 }
 
-std::optional<Bitmap> ImagePage::Read() const {
-    std::optional<Bitmap> pixels = UnpackBitmap(ReadFile(path).value_or(""));
-    if (pixels && (pixels->width != width || pixels->height != height)) return std::nullopt;
-    return pixels;
-}
+std::optional<Bitmap> ImagePage::Read() const { return ReadPage(path, width, height); }

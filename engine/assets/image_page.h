@@ -23,6 +23,8 @@ public:
     void ReadAhead() const;
     void CancelReadAhead() const;
     bool IsBeingRead() const;
+    /// The page that has waited longest with its pixels read, or none.
+    static const ImagePage* NextRead();
     /// Of all pages together.
     static size_t BytesReadAhead();
     static constexpr size_t kReadAheadBudget = 64 << 20;

@@ -11,6 +11,9 @@ REGISTER_SYSTEM(RenderSystem, SystemOrder::Render);
 
 namespace {
 
+/// Pictures between two looks around the view.
+constexpr int kPicturesBetweenReadsAhead = 8;
+
 bool Holds(const ShaderValues& values, const Texture& texture) {
     const std::span<const ShaderValues::Entry> entries = values.Entries();
     return std::any_of(entries.begin(), entries.end(), [&](auto& entry) { return entry.texture.texture == &texture; });
@@ -59,14 +62,20 @@ void RenderSystem::Settle() {
 void RenderSystem::Draw() {
     if (!World::Get().Options().windowed || !Window::IsOpen()) return;
     const View& view = PrepareScreen(glm::max(Window::PictureArea().size, 1));
+    gl::TextureCache::waitsForPages = true;
     gl::Device::Get().DrawToWindow(view, _overlay);
+    gl::TextureCache::waitsForPages = false;
     Window::Present();
 }
 
 Picture RenderSystem::Capture(glm::ivec2 size) {
     size = glm::max(size, 1);
     const View& view = PrepareScreen(size);
-    return gl::Device::Get().DrawToPicture(view, _overlay, size);
+    const WorldOptions& options = World::Get().Options();
+    gl::TextureCache::waitsForPages = options.windowed || options.readsAhead;
+    Picture picture = gl::Device::Get().DrawToPicture(view, _overlay, size);
+    gl::TextureCache::waitsForPages = false;
+    return picture;
 }
 
 const View& RenderSystem::BuildMainView(glm::ivec2 size) {
@@ -76,6 +85,11 @@ const View& RenderSystem::BuildMainView(glm::ivec2 size) {
 
 const View& RenderSystem::PrepareScreen(glm::ivec2 size) {
     const View& view = BuildMainView(size);
+    const WorldOptions& options = World::Get().Options();
+    if ((options.windowed || options.readsAhead) && ++_picturesSinceReadAhead >= kPicturesBetweenReadsAhead) {
+        _picturesSinceReadAhead = 0;
+        if (const Camera* camera = Camera::Main()) _screenView.ReadAheadAround(camera->cullingMask);
+    }
     _overlay.Clear();
     for (Overlay* overlay : Overlay::All()) {
         _overlay.style = {};

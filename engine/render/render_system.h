@@ -13,7 +13,8 @@ class RenderSystem : public Service<RenderSystem> {
 public:
     RenderSystem();
 
-    /// Draws the world and the overlays as they stand.
+    /// Draws the world and the overlays as they stand. When the world reads ahead, as a window does, art whose pixels
+    /// are still on their way to the device is left out for now.
     Picture Capture(glm::ivec2 size = Screen::kDefaultSize);
 
     /// The pass works until its owner is disabled.
@@ -53,6 +54,7 @@ private:
     std::vector<OwnedPass> _passes;
     std::vector<const RenderPass*> _cameraPasses;
     std::vector<Renderer*> _seen;
+    int _picturesSinceReadAhead = 0;
     double _now = 0.0;
     uint32_t _seed;
 };

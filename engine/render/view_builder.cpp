@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/assets/image_page.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/region.h"
@@ -80,6 +81,20 @@ void ViewBuilder::DrawItems() {
                       .maskGroup = renderer.maskGroup};
         list.transform = renderer.DrawTransform();
         renderer.Guarded([&] { renderer.Draw(list); });
+    }
+}
+
+void ViewBuilder::ReadAheadAround(LayerMask layers) {
+    _around.clear();
+    _renderers.Find(_view.bounds.Grown(Length(_view.bounds.Extents())), layers, _around);
+    _aroundList.Clear();
+    for (Renderer* renderer : _around) {
+        _aroundList.style = {.material = &renderer->SharedMaterial()};
+        _aroundList.transform = renderer->DrawTransform();
+        renderer->Guarded([&] { renderer->Draw(_aroundList); });
+    }
+    for (const DrawList::Batch& batch : _aroundList.Batches()) {
+        if (batch.texture.page) batch.texture.page->ReadAhead();
     }
 }
 

@@ -16,6 +16,9 @@ public:
 
     /// With no camera the view is black. It is good until the next call.
     const View& Build(const Camera* camera, Vec2 pixelSize, std::span<const RenderPass* const> passes);
+    /// Starts reading the pages of what lies just out of the last view, so that they are ready when the camera gets
+    /// there.
+    void ReadAheadAround(LayerMask layers);
 
 private:
     struct Item {
@@ -38,4 +41,6 @@ private:
     std::vector<Item> _items;
     std::vector<std::pair<const ShadowCaster*, Rect>> _casters;
     std::vector<const Volume*> _volumes;
+    std::vector<Renderer*> _around;
+    DrawList _aroundList;
 };

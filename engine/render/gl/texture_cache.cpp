@@ -6,6 +6,10 @@ namespace gl {
 namespace {
 
 constexpr float kMaxIdleSeconds = 20.0f;
+/// Of the pages read ahead, in each picture: a software rasteriser takes about a millisecond for a megabyte.
+constexpr size_t kBytesSentAhead = 1 << 20;
+/// Of a page that is to be drawn, in each picture until it is all there.
+constexpr size_t kBytesSentWhenWanted = 2 << 20;
 /// Smaller ones would mix a sprite with its neighbours on the page.
 constexpr int kLastMipmap = 2;
 
@@ -82,14 +86,28 @@ Surface& TextureCache::SurfaceOf(const Texture& texture) {
 }
 
 GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
-    Page& page = _pages[source.index];
-    page.lastDrawn = _now;
-    if (!page.source) {
-        Load(page, source, shrunk);
-    } else if (shrunk && !page.hasMipmaps && page.surface.Name() != 0) {
-        MakeMipmaps(page.surface, page.surface.Read().pixels.data());
-        page.hasMipmaps = true;
+    auto found = _pages.find(source.index);
+    if (found == _pages.end()) {
+        if (waitsForPages) {
+            // Drawn once it is on the device: a slice a picture, so that no one picture stalls.
+            source.ReadAhead();
+            if (source.IsBeingRead()) return 0;
+        }
+        found = _pages.try_emplace(source.index).first;
+        Begin(found->second, source);
     }
+    Page& page = found->second;
+    page.lastDrawn = _now;
+    if (shrunk && !page.hasMipmaps && page.surface.Name() != 0) {
+        MakeMipmaps(page.surface, page.pixels ? &page.pixels->texels[0].r : page.surface.Read().pixels.data());
+        page.hasMipmaps = true;
+        _shrunkBefore.insert(source.index);
+    }
+    if (page.pixels && page.rowsSent < page.pixels->height) {
+        Send(page, waitsForPages ? kBytesSentWhenWanted : SIZE_MAX, /*keepPixels=*/true);
+        if (page.rowsSent < page.pixels->height) return 0;
+    }
+    page.pixels.reset();
     if (page.surface.Name() == 0) return 0;
 
     glBindTexture(GL_TEXTURE_2D, page.surface.Name());
@@ -97,19 +115,49 @@ GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
     return page.surface.Name();
 }
 
-void TextureCache::Load(Page& page, const ImagePage& source, bool shrunk) {
+void TextureCache::Begin(Page& page, const ImagePage& source) const {
     page.source = &source;
-    const std::optional<Bitmap> bitmap = source.AcquirePixels();
-    if (!bitmap) return;
+    page.lastDrawn = _now;
+    page.pixels = source.AcquirePixels();
+    page.rowsSent = 0;
+    if (!page.pixels) return;
     // The levels below cost no memory until they are written.
-    page.surface.Allocate({bitmap->width, bitmap->height}, Texture::Format::Rgba, kLastMipmap + 1);
-    page.surface.Upload(0, bitmap->height, &bitmap->texels[0].r);
-    if (shrunk) MakeMipmaps(page.surface, &bitmap->texels[0].r);
-    page.hasMipmaps = shrunk;
-    glBindTexture(GL_TEXTURE_2D, page.surface.Name());
+    page.surface.Allocate({page.pixels->width, page.pixels->height}, Texture::Format::Rgba, kLastMipmap + 1);
     if (!source.repeats) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+size_t TextureCache::Send(Page& page, size_t budget, bool keepPixels) {
+    const Bitmap& pixels = *page.pixels;
+    const size_t rowBytes = sizeof(Texel) * pixels.width;
+    const int rows = static_cast<int>(
+        std::min<size_t>(std::max<size_t>(budget / rowBytes, 1), static_cast<size_t>(pixels.height - page.rowsSent)));
+    page.surface.Upload(page.rowsSent, rows, &pixels.texels[static_cast<size_t>(page.rowsSent) * pixels.width].r);
+    page.rowsSent += rows;
+    if (page.rowsSent == pixels.height && !keepPixels) page.pixels.reset();
+    return budget - std::min(budget, rows * rowBytes);
+}
+
+void TextureCache::SendAhead() {
+    size_t budget = kBytesSentAhead;
+    for (auto& [index, page] : _pages) {
+        if (budget > 0 && page.pixels && page.rowsSent < page.pixels->height) {
+            budget = Send(page, budget, _shrunkBefore.contains(index));
+        }
+    }
+    while (budget > 0) {
+        const ImagePage* source = ImagePage::NextRead();
+        if (!source) return;
+        const auto [entry, isNew] = _pages.try_emplace(source->index);
+        Page& page = entry->second;
+        if (!isNew) {
+            source->CancelReadAhead();
+            continue;
+        }
+        Begin(page, *source);
+        if (page.pixels) budget = Send(page, budget, _shrunkBefore.contains(source->index));
+    }
 }
 
 void TextureCache::Age(float now) {
@@ -123,6 +171,7 @@ void TextureCache::Age(float now) {
         page.source->Relinquish();
         entry = _pages.erase(entry);
     }
+    SendAhead();
 }
 
 }  // namespace gl

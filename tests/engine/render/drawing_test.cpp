@@ -1,5 +1,7 @@
 #include "engine/assets/image_page.h"
 
+#include <thread>
+
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
@@ -103,6 +105,31 @@ TEST(Drawing, TheSolidPartOfASpriteKeepsItsPlaceInTheOrder) {
 
     stage.Get<SpriteRenderer>("Halves").color = {1, 0, 0, 0.5f};
     for (const float x : {-0.4f, 0.4f}) EXPECT_THAT(stage.At(x, -0.5f), Shows(Color{0.5f, 0.5f, 0, 1})) << x;
+}
+
+// A window's picture leaves a page out until the page is read and all on the device, which takes it a slice a
+// picture; then the art looks as it does when drawn at once.
+TEST(Drawing, ArtReadAheadIsLeftOutUntilItIsAllThereAndThenLooksTheSame) {
+    constexpr std::string_view kTree =
+        R"({"name": "Tree", "components": {"SpriteRenderer": {"sprite": "rite/blossom_tree"}}})";
+    std::vector<uint8_t> atOnce;
+    std::vector<uint8_t> without;
+    {
+        Stage stage(kTree);
+        atOnce = RenderSystem::Get().Capture().pixels;
+        stage.Get<Renderer>("Tree").Object().SetActive(false);
+        without = RenderSystem::Get().Capture().pixels;
+        stage.RunFrames(25 * 60);  // long enough for the device to let go of the page
+        RenderSystem::Get().Capture();
+    }
+    Stage stage(kTree, {.readsAhead = true});
+    int pictures = 1;
+    for (std::vector<uint8_t> shown; (shown = RenderSystem::Get().Capture().pixels) != atOnce; ++pictures) {
+        ASSERT_EQ(shown, without) << "picture " << pictures;
+        ASSERT_LT(pictures, 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(pictures, 2);
 }
 
 TEST(Drawing, SlicedKeepsItsBorderAndTiledRepeatsTheMiddle) {
