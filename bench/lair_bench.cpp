@@ -22,8 +22,17 @@ void DrawLair(benchmark::State& state, float seconds, std::string_view phase) {
     for (auto _ : state) benchmark::DoNotOptimize(RenderSystem::Get().Capture());
 }
 
-BENCHMARK_CAPTURE(DrawLair, Calm, 5.0f, "MOVING")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(DrawLair, WindUp, 7.5f, "MOVING")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(DrawLair, Attack, 9.5f, "ATTACK")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(DrawLair, Calm, 5.0f, "MOVING")
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(DrawLair, WindUp, 7.5f, "MOVING")
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(DrawLair, Attack, 9.5f, "ATTACK")
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

@@ -17,9 +17,10 @@ using Outcome = std::optional<Value>;
 
 // In the order of Operator.
 constexpr auto kSymbols = std::to_array<std::string_view>(
-    {"_", "!", "FLOOR", "CEILING", "INT", "FLOAT", "LIST_MIN", "LIST_MAX", "LIST_ALL", "LIST_COUNT", "LIST_VALUE",
-     "LIST_INVERT", "+", "-", "*", "/", "%", "POW", "MIN", "MAX", "==", "!=", ">", "<", ">=", "<=", "&&", "||", "?",
-     "!?", "L^"});
+    {"_",        "!",          "FLOOR",      "CEILING",     "INT", "FLOAT", "LIST_MIN", "LIST_MAX",
+     "LIST_ALL", "LIST_COUNT", "LIST_VALUE", "LIST_INVERT", "+",   "-",     "*",        "/",
+     "%",        "POW",        "MIN",        "MAX",         "==",  "!=",    ">",        "<",
+     ">=",       "<=",         "&&",         "||",          "?",   "!?",    "L^"});
 static_assert(kSymbols.size() == static_cast<size_t>(Intersect) + 1);
 
 template <class... Types>

@@ -88,9 +88,8 @@ void Output::Glue() {
 }
 
 bool Output::IsGlued() const {
-    const size_t tail = TailAfter([](const Piece& piece) {
-        return piece.kind == Kind::Glue || piece.kind == Kind::BeginString;
-    });
+    const size_t tail =
+        TailAfter([](const Piece& piece) { return piece.kind == Kind::Glue || piece.kind == Kind::BeginString; });
     return tail > 0 && _pieces[tail - 1].kind == Kind::Glue;
 }
 
@@ -121,17 +120,15 @@ bool Output::HasStringFrom(size_t piece) const {
 }
 
 std::optional<size_t> Output::FinalNewline() const {
-    const size_t tail = TailAfter([](const Piece& piece) {
-        return piece.kind != Kind::Spaces && piece.kind != Kind::Glue;
-    });
+    const size_t tail =
+        TailAfter([](const Piece& piece) { return piece.kind != Kind::Spaces && piece.kind != Kind::Glue; });
     if (tail == 0 || !IsNewline(tail - 1)) return std::nullopt;
     return tail - 1;
 }
 
 bool Output::HasContentAfter(size_t piece) const {
-    return std::any_of(_pieces.begin() + piece + 1, _pieces.end(), [](const Piece& later) {
-        return later.kind == Kind::Words || later.kind == Kind::BeginTag;
-    });
+    return std::any_of(_pieces.begin() + piece + 1, _pieces.end(),
+                       [](const Piece& later) { return later.kind == Kind::Words || later.kind == Kind::BeginTag; });
 }
 
 std::string Output::Text() const { return CollapseSpaces(TextFrom(0)); }

@@ -67,7 +67,8 @@ void Joint::Synchronize(PhysicsSystem& physics) {
 
 std::optional<sim::JointEnds> Joint::FindEnds() const {
     const RigidBody* own = Get<RigidBody>();
-    if (!Check(own && own->_body && connectedBody != own, "a joint needs a body of its own, and another to hold")) return {};
+    if (!Check(own && own->_body && connectedBody != own, "a joint needs a body of its own, and another to hold"))
+        return {};
 
     sim::JointEnds ends{own->_body.get(), anchor * Object().Scale(), nullptr, connectedAnchor, enableCollision};
     if (connectedBody) {

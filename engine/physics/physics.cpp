@@ -28,7 +28,8 @@ RaycastHit Describe(const sim::Hit& hit) {
 
 bool IsSane(const sim::Convex& piece) {
     const std::span<const Vec2> points = piece.Points();
-    return sim::IsSane(piece.radius) && std::all_of(points.begin(), points.end(), [](Vec2 p) { return sim::IsSane(p); });
+    return sim::IsSane(piece.radius) &&
+           std::all_of(points.begin(), points.end(), [](Vec2 p) { return sim::IsSane(p); });
 }
 
 Found Cast(std::span<const sim::Convex> pieces, Vec2 direction, float distance, ContactFilter filter) {
@@ -108,7 +109,8 @@ Hits CastAll(RigidBody& body, Vec2 direction, float distance, ContactFilter filt
     static std::vector<sim::Convex> pieces;
     pieces.clear();
     for (const sim::Shape* shape : simulated->Shapes()) {
-        if (!shape->settings.isTrigger) pieces.insert(pieces.end(), shape->worldPieces.begin(), shape->worldPieces.end());
+        if (!shape->settings.isTrigger)
+            pieces.insert(pieces.end(), shape->worldPieces.begin(), shape->worldPieces.end());
     }
     return Fill(buffer, Cast(pieces, direction, distance, filter), Describe, {nullptr, simulated});
 }

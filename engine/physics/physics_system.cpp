@@ -107,8 +107,9 @@ void PhysicsSystem::ReportEnded(std::span<const sim::Contact> contacts) {
 }
 
 void PhysicsSystem::ReportLasting() {
-    std::erase_if(_watchedOverlaps,
-                  [](const sim::Contact& contact) { return IsStillOn(contact) && !Report(contact, Hook::TriggerStay); });
+    std::erase_if(_watchedOverlaps, [](const sim::Contact& contact) {
+        return IsStillOn(contact) && !Report(contact, Hook::TriggerStay);
+    });
     for (const sim::Contact& contact : _space.Collisions()) {
         if (IsStillOn(contact)) Report(contact, Hook::CollisionStay);
     }

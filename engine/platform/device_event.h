@@ -53,6 +53,6 @@ struct FocusLost {};
 
 }  // namespace device_event
 
-using DeviceEvent = std::variant<device_event::Control, device_event::PadAdded, device_event::PadRemoved,
-                                 device_event::MouseMoved, device_event::Touch, device_event::Text,
-                                 device_event::FocusLost>;
+using DeviceEvent =
+    std::variant<device_event::Control, device_event::PadAdded, device_event::PadRemoved, device_event::MouseMoved,
+                 device_event::Touch, device_event::Text, device_event::FocusLost>;

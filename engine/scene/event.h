@@ -61,9 +61,7 @@ public:
         return FindLast(owner, MethodKey(method)) >= 0;
     }
 
-    bool HasHandlers() const {
-        return _handlers && std::ranges::any_of(*_handlers, &Handler::IsAlive);
-    }
+    bool HasHandlers() const { return _handlers && std::ranges::any_of(*_handlers, &Handler::IsAlive); }
 
     void Clear() { _handlers.reset(); }
 

@@ -28,7 +28,9 @@ void SayDialog::Describe(Schema<SayDialog>& schema) {
 
 void SayDialog::OnEnable() { canvasGroup->alpha = 0.0f; }
 
-void SayDialog::SetCharacter(const Character& character) { SetCharacterName(character.ShownName(), character.nameColor); }
+void SayDialog::SetCharacter(const Character& character) {
+    SetCharacterName(character.ShownName(), character.nameColor);
+}
 
 void SayDialog::SetCharacterName(const std::string& name, Color color) {
     if (!nameText) return;

@@ -31,7 +31,8 @@ std::string ReadSlot(std::string_view slot) {
 }
 
 void WriteSlot(std::string_view slot, std::string_view contents) {
-    if (const auto error = ReplaceFile(SlotFile(slot), contents, Durability::Synced)) throw ContentError(error.message());
+    if (const auto error = ReplaceFile(SlotFile(slot), contents, Durability::Synced))
+        throw ContentError(error.message());
 }
 
 /// "knot.stitch.4" is in "knot.stitch", and "knot.0.c-1" in "knot".

@@ -48,7 +48,8 @@ private:
     }
 
     void FadeTo(float alpha, float duration) {
-        Restart(__anim, Over(duration, [this, from = panel->alpha, alpha](float t) { panel->alpha = Lerp(from, alpha, t); }));
+        Restart(__anim,
+                Over(duration, [this, from = panel->alpha, alpha](float t) { panel->alpha = Lerp(from, alpha, t); }));
     }
 
     Ref<CanvasGroup> panel;

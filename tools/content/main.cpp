@@ -22,8 +22,8 @@ void PrintCommands() {
     for (const CommandEntry& entry : CommandEntry::All()) {
         std::vector<std::string_view> fields;
         for (const auto& field : entry.type().fields) fields.push_back(field->name);
-        fmt::print("{}({})\n    {}/{}: {}\n", entry.type().name, fmt::join(fields, ", "), entry.category, entry.menuName,
-                   entry.help);
+        fmt::print("{}({})\n    {}/{}: {}\n", entry.type().name, fmt::join(fields, ", "), entry.category,
+                   entry.menuName, entry.help);
     }
 }
 

@@ -51,7 +51,8 @@ bool Condition::Compare(const Value& value) const {
 
     if (!value.IsNumber()) return false;
     if (value == _expected) return _operator.ends_with('=');
-    return _operator.starts_with('<') ? value.AsNumber() < _expected.AsNumber() : value.AsNumber() > _expected.AsNumber();
+    return _operator.starts_with('<') ? value.AsNumber() < _expected.AsNumber()
+                                      : value.AsNumber() > _expected.AsNumber();
 }
 
 void Condition::Note(const Value& value) {

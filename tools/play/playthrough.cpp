@@ -75,7 +75,8 @@ void Playthrough::Print(std::string_view line) { _output << line << std::endl; }
 
 std::string Playthrough::Situation() const {
     if (!_world) return "";
-    std::string text = fmt::format("  in the scene \"{}\", {:.2f} s after the start", _world->SceneName(), Time::RealNow());
+    std::string text =
+        fmt::format("  in the scene \"{}\", {:.2f} s after the start", _world->SceneName(), Time::RealNow());
     if (Time::Scale() != 1.0f) text += fmt::format(", at time scale {}", Time::Scale());
     if (const SceneObject* heroine = _world->Find("Vessa")) {
         text += fmt::format(", with Vessa at ({:.2f}, {:.2f})", heroine->Position().x, heroine->Position().y);

@@ -49,7 +49,8 @@ void Fit(Shape& shape, b2Body& body, size_t index, const Convex& piece) {
 }
 
 void DestroyFixturesFrom(Shape& shape, size_t index) {
-    for (size_t i = index; i < shape.fixtures.size(); ++i) shape.fixtures[i]->GetBody()->DestroyFixture(shape.fixtures[i]);
+    for (size_t i = index; i < shape.fixtures.size(); ++i)
+        shape.fixtures[i]->GetBody()->DestroyFixture(shape.fixtures[i]);
     shape.fixtures.resize(index);
 }
 
@@ -63,7 +64,8 @@ void FitFixtures(Shape& shape, b2Body& body) {
             Fit<b2PolygonShape>(shape, body, count++, piece);
             continue;
         }
-        for (const Vec2 end : piece.Points()) Fit<b2CircleShape>(shape, body, count++, Convex::Circle(end, piece.radius));
+        for (const Vec2 end : piece.Points())
+            Fit<b2CircleShape>(shape, body, count++, Convex::Circle(end, piece.radius));
         if (piece.count == 2) Fit<b2PolygonShape>(shape, body, count++, ShaftOf(piece));
     }
     DestroyFixturesFrom(shape, count);

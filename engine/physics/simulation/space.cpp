@@ -31,9 +31,11 @@ Space::Space(Vec2 gravity, const LayerTable& layers)
 void Space::Place(Shape& shape, const ShapeSettings& settings, std::span<const Convex> pieces) {
     if (shape.IsPlaced()) {
         const ShapeSettings& old = shape.settings;
-        if (settings == old && std::equal(pieces.begin(), pieces.end(), shape.pieces.begin(), shape.pieces.end())) return;
+        if (settings == old && std::equal(pieces.begin(), pieces.end(), shape.pieces.begin(), shape.pieces.end()))
+            return;
         WakeAround(shape);
-        if (settings.body != old.body || settings.isTrigger != old.isTrigger || settings.layer != old.layer) Remove(shape);
+        if (settings.body != old.body || settings.isTrigger != old.isTrigger || settings.layer != old.layer)
+            Remove(shape);
     }
 
     if (shape.id == 0) shape.id = ++_lastShapeId;
@@ -128,11 +130,13 @@ void Space::FindCollisions() {
         Shape* b = OwnerOf<Shape>(*contact->GetFixtureB());
         const Vec2 point = FromBox2D(manifold.points[0]);
         const Vec2 normal = FromBox2D(manifold.normal);
-        _collisions.push_back(a->id < b->id ? Contact{a, b, false, point, normal} : Contact{b, a, false, point, -normal});
+        _collisions.push_back(a->id < b->id ? Contact{a, b, false, point, normal}
+                                            : Contact{b, a, false, point, -normal});
     }
 
     std::sort(_collisions.begin(), _collisions.end(), ByShapes);
-    _collisions.erase(std::unique(_collisions.begin(), _collisions.end(), std::mem_fn(&Contact::SameShapes)), _collisions.end());
+    _collisions.erase(std::unique(_collisions.begin(), _collisions.end(), std::mem_fn(&Contact::SameShapes)),
+                      _collisions.end());
 
     std::set_difference(_collisions.begin(), _collisions.end(), _oldCollisions.begin(), _oldCollisions.end(),
                         std::back_inserter(_changes.begun), ByShapes);

@@ -18,8 +18,6 @@ void VersionControlDisplay::Start() {
     m_DisplayText->text = m_DisplayMessage;
 }
 
-void ResizeUI::Describe(Schema<ResizeUI>& schema) {
-    schema.Field("panelRect", &ResizeUI::panelRect).Required();
-}
+void ResizeUI::Describe(Schema<ResizeUI>& schema) { schema.Field("panelRect", &ResizeUI::panelRect).Required(); }
 
 void ResizeUI::Start() { panelRect->Object().SetLocalScale3({Vec2(Screen::Size()) / Canvas::kReferenceSize, 1.0f}); }

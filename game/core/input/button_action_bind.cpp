@@ -129,8 +129,9 @@ void ButtonActionBind::ShowCancelHint(DeviceKind device) {
 
     const InputDevice* inUse = LevelEditor::instance->inputManager->currentDevice();
     const bool onKeyboard = inUse && inUse->Kind() == DeviceKind::Keyboard;
-    const ButtonGlyph cancel = onKeyboard ? ButtonGlyph{.text = _keyboardCancelDisplayName}
-                                          : DisplayButtonBehavior::Instance()->SetGamepadDisplayInput(cancelGamepadPath);
+    const ButtonGlyph cancel = onKeyboard
+                                   ? ButtonGlyph{.text = _keyboardCancelDisplayName}
+                                   : DisplayButtonBehavior::Instance()->SetGamepadDisplayInput(cancelGamepadPath);
     cancel.ShowOn(*cancelInputImage, *cancelInputText);
 }
 

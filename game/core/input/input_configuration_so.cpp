@@ -58,7 +58,8 @@ InputConfigurationSO InputConfigurationSO::DeserializeFromJSON(std::string_view 
     try {
         const Value stored = Value::Parse(json);
         InputConfigurationSave save{FromValue<std::vector<ButtonAction>>(stored["buttonActions"])};
-        if (const Value* axes = stored.Find("axisActions")) save.axisActions = FromValue<std::vector<AxisAction>>(*axes);
+        if (const Value* axes = stored.Find("axisActions"))
+            save.axisActions = FromValue<std::vector<AxisAction>>(*axes);
         return {.buttonActions = std::move(save.buttonActions), .axisActions = std::move(save.axisActions)};
     } catch (const ContentError& error) {
         Log::Warning("The stored bindings cannot be read, so the default ones are used: {}", error.what());

@@ -127,13 +127,19 @@ void InputManager::EnableInputs() {
     _enabledInputs = true;
 }
 
-ButtonAction* InputManager::GetInputAction(std::string_view name) const { return LookUp(_buttonActions, name, "INPUT"); }
+ButtonAction* InputManager::GetInputAction(std::string_view name) const {
+    return LookUp(_buttonActions, name, "INPUT");
+}
 
-ButtonAction* InputManager::GetUIInputAction(std::string_view name) const { return LookUp(_uiActions, name, "UI INPUT"); }
+ButtonAction* InputManager::GetUIInputAction(std::string_view name) const {
+    return LookUp(_uiActions, name, "UI INPUT");
+}
 
 AxisAction* InputManager::GetAxisAction(std::string_view name) const { return LookUp(_axisActions, name, "AXIS"); }
 
-AxisAction* InputManager::GetAxisUIAction(std::string_view name) const { return LookUp(_uiAxisActions, name, "AXIS UI"); }
+AxisAction* InputManager::GetAxisUIAction(std::string_view name) const {
+    return LookUp(_uiAxisActions, name, "AXIS UI");
+}
 
 ButtonAction* InputManager::GetButtonAction(std::string_view path) const {
     for (ButtonAction* action : characterActionsList) {

@@ -43,7 +43,8 @@ void TVCreature::ChangeStartPosition(int index) {
 void TVCreature::CheckPositions() {
     const Vec3 heroine = Heroine().Object().Position3();
     for (int i = 0; i <= LastPoint(); ++i) {
-        if (Length(PointPosition(i) - heroine) < Length(PointPosition(_currentPosition) - heroine)) _currentPosition = i;
+        if (Length(PointPosition(i) - heroine) < Length(PointPosition(_currentPosition) - heroine))
+            _currentPosition = i;
     }
 
     if (_currentPosition == 0 || _currentPosition == LastPoint()) {

@@ -42,7 +42,8 @@ void AggroAudioController::StopAllLoops() {
 
 void AggroAudioController::StopAllAudios() {
     StopAllLoops();
-    for (const Ref<SoundEmitter>& sound : {sfx_Run, sfx_Scraem, sfx_Attack, sfx_EdgeScared, sfx_Scared, sfx_Fall, sfx_Jump, sfx_Landing, sfx_heatbutt}) {
+    for (const Ref<SoundEmitter>& sound :
+         {sfx_Run, sfx_Scraem, sfx_Attack, sfx_EdgeScared, sfx_Scared, sfx_Fall, sfx_Jump, sfx_Landing, sfx_heatbutt}) {
         sound->Stop();
     }
 }

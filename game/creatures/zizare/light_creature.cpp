@@ -221,7 +221,9 @@ void LightCreature::UpdateMoving() {
     }
 }
 
-bool LightCreature::IsOnLastStretch() const { return Point().finalLightCreatureWay && _currentPosition != _oldPosition; }
+bool LightCreature::IsOnLastStretch() const {
+    return Point().finalLightCreatureWay && _currentPosition != _oldPosition;
+}
 
 void LightCreature::FadeAlongLeg() {
     const float leg = Distance(points[_currentPosition - 1]->Position(), Point().Position());

@@ -30,7 +30,8 @@ UIResolutionState::UIResolutionState(Data data, StateMachine& machine)
 void UIResolutionState::OnEnter() {
     UIVideoPageState::OnEnter();
     OnClick(m_Data.LeftArrow->Get<Button>(), &UIResolutionState::OnLeftArrowClick, PauseAudioController::OnHorizontal);
-    OnClick(m_Data.RightArrow->Get<Button>(), &UIResolutionState::OnRightArrowClick, PauseAudioController::OnHorizontal);
+    OnClick(m_Data.RightArrow->Get<Button>(), &UIResolutionState::OnRightArrowClick,
+            PauseAudioController::OnHorizontal);
 }
 
 void UIResolutionState::LoadData() {

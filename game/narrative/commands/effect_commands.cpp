@@ -65,7 +65,8 @@ private:
     std::string value;
 };
 
-REGISTER_COMMAND(ChangeMusicParameterCommand, "Corvane", "Change Music Parameter", "Change music paramenter to a specific value");
+REGISTER_COMMAND(ChangeMusicParameterCommand, "Corvane", "Change Music Parameter",
+                 "Change music paramenter to a specific value");
 
 class PlayParticleCommand : public InstantCommand {
 public:
@@ -111,7 +112,9 @@ public:
     std::string GetSummary() const override { return NameOr(lightObject, "null"); }
 
 private:
-    void Perform() override { StartRoutine(Over(duration, [this](float t) { TweenOnUpdateCallBack(Lerp(from, to, EaseOutExpo(t))); })); }
+    void Perform() override {
+        StartRoutine(Over(duration, [this](float t) { TweenOnUpdateCallBack(Lerp(from, to, EaseOutExpo(t))); }));
+    }
 
     void TweenOnUpdateCallBack(float intensity) { lightObject->intensity = intensity; }
 
@@ -136,9 +139,13 @@ public:
     std::string GetSummary() const override { return NameOr(text, "null"); }
 
 private:
-    void OnEnter() override { Routine fade = Over(duration, [this](float t) { text->color = Lerp(initialColor, finalColor, EaseOutExpo(t)); });
+    void OnEnter() override {
+        Routine fade =
+            Over(duration, [this](float t) { text->color = Lerp(initialColor, finalColor, EaseOutExpo(t)); });
         if (waitToContinue) return ContinueAfter(std::move(fade));
-        StartRoutine(std::move(fade)); Continue(); }
+        StartRoutine(std::move(fade));
+        Continue();
+    }
 
     Ref<Text> text;
     Color initialColor = kClear;
@@ -152,7 +159,9 @@ REGISTER_COMMAND(TextFadeInFadeOutCommand, "Corvane", "Text Fade", "Do a Fade on
 class AnimGlobalFloatShaderCommand : public InstantCommand {
 public:
     static void Describe(Schema<AnimGlobalFloatShaderCommand>& schema) {
-        schema.Field("setGlobalShaderVariableAnimation", &AnimGlobalFloatShaderCommand::setGlobalShaderVariableAnimation).Required();
+        schema
+            .Field("setGlobalShaderVariableAnimation", &AnimGlobalFloatShaderCommand::setGlobalShaderVariableAnimation)
+            .Required();
         schema.Field("p_min", &AnimGlobalFloatShaderCommand::p_min);
         schema.Field("p_max", &AnimGlobalFloatShaderCommand::p_max);
         schema.Field("p_duration", &AnimGlobalFloatShaderCommand::p_duration);
@@ -169,7 +178,8 @@ private:
     float p_duration = 0.0f;
 };
 
-REGISTER_COMMAND(AnimGlobalFloatShaderCommand, "Corvane", "Anim Global Float Shader Command", "Do a animation to Change a shader global float ");
+REGISTER_COMMAND(AnimGlobalFloatShaderCommand, "Corvane", "Anim Global Float Shader Command",
+                 "Do a animation to Change a shader global float ");
 
 class SetShaderGlobalVariableLerpCommand : public FlowCommand {
 public:
@@ -185,9 +195,13 @@ public:
     std::string GetSummary() const override { return stringName; }
 
 private:
-    void OnEnter() override { const auto onComplete = [self = Ref(this)] { if (self && self->waitToContinue) self->Continue(); };
+    void OnEnter() override {
+        const auto onComplete = [self = Ref(this)] {
+            if (self && self->waitToContinue) self->Continue();
+        };
         globalShaderVariable->DoAnimLerpShaderFloat(min, max, duration, stringName, onComplete);
-        if (!waitToContinue) Continue(); }
+        if (!waitToContinue) Continue();
+    }
 
     Ref<SetGlobalShaderVariable> globalShaderVariable;
     std::string stringName;
@@ -197,6 +211,7 @@ private:
     bool waitToContinue = false;
 };
 
-REGISTER_COMMAND(SetShaderGlobalVariableLerpCommand, "Corvane", "Set Shader Global Float Variables", "Set Shader Global Float Variables");
+REGISTER_COMMAND(SetShaderGlobalVariableLerpCommand, "Corvane", "Set Shader Global Float Variables",
+                 "Set Shader Global Float Variables");
 
 }  // namespace Quellmark::Corvane::FlowCommands

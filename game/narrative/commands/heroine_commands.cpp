@@ -8,9 +8,7 @@ namespace Quellmark::Corvane::FlowCommands {
 
 class BlockPlayerCommand : public InstantCommand {
 public:
-    static void Describe(Schema<BlockPlayerCommand>& schema) {
-        schema.Field("block", &BlockPlayerCommand::block);
-    }
+    static void Describe(Schema<BlockPlayerCommand>& schema) { schema.Field("block", &BlockPlayerCommand::block); }
 
     std::string GetSummary() const override { return TrueOrFalse(block); }
 
@@ -24,9 +22,7 @@ REGISTER_COMMAND(BlockPlayerCommand, "Corvane", "Block Player", "Block Vessa's a
 
 class FlipXPlayerCommand : public InstantCommand {
 public:
-    static void Describe(Schema<FlipXPlayerCommand>& schema) {
-        schema.Field("flipX", &FlipXPlayerCommand::flipX);
-    }
+    static void Describe(Schema<FlipXPlayerCommand>& schema) { schema.Field("flipX", &FlipXPlayerCommand::flipX); }
 
     std::string GetSummary() const override { return TrueOrFalse(flipX); }
 
@@ -49,7 +45,10 @@ public:
     std::string GetSummary() const override { return fmt::format("{}", move); }
 
 private:
-    void Perform() override { LevelEditor::instance->player->FlipX(flip); LevelEditor::instance->SetMoveAxisX(move); }
+    void Perform() override {
+        LevelEditor::instance->player->FlipX(flip);
+        LevelEditor::instance->SetMoveAxisX(move);
+    }
 
     float move = 0.0f;
     bool flip = false;
@@ -71,6 +70,7 @@ private:
     StateAnimation animationState = StateAnimation::IDLE;
 };
 
-REGISTER_COMMAND(ChangePlayerAnimationImmediatlyCommand, "Corvane", "Change Player Animation Immediatly", "Change Player Animation Immediatly");
+REGISTER_COMMAND(ChangePlayerAnimationImmediatlyCommand, "Corvane", "Change Player Animation Immediatly",
+                 "Change Player Animation Immediatly");
 
 }  // namespace Quellmark::Corvane::FlowCommands

@@ -12,9 +12,7 @@ namespace Quellmark::Corvane::FlowCommands {
 
 class InvokeActionCommand : public InstantCommand {
 public:
-    static void Describe(Schema<InvokeActionCommand>& schema) {
-        schema.Field("action", &InvokeActionCommand::action);
-    }
+    static void Describe(Schema<InvokeActionCommand>& schema) { schema.Field("action", &InvokeActionCommand::action); }
 
     std::string GetSummary() const override { return ToValue(action).Dump(); }
 
@@ -33,7 +31,9 @@ public:
         schema.Field("parent", &SetParentCommand::parent);
     }
 
-    std::string GetSummary() const override { return fmt::format("Set {} parento to {}", NameOr(obj, "null"), NameOr(parent, "null")); }
+    std::string GetSummary() const override {
+        return fmt::format("Set {} parento to {}", NameOr(obj, "null"), NameOr(parent, "null"));
+    }
 
 private:
     void Perform() override { obj->SetParent(parent.Get()); }
@@ -91,7 +91,9 @@ public:
     std::string GetSummary() const override { return TrueOrFalse(active); }
 
 private:
-    void Perform() override { if (GUIManager::instance) GUIManager::instance->OpenCinematic(active); }
+    void Perform() override {
+        if (GUIManager::instance) GUIManager::instance->OpenCinematic(active);
+    }
 
     bool active = false;
 };
@@ -112,13 +114,12 @@ private:
     Ref<Dialogue::DialogueEventIconUI> eventUI;
 };
 
-REGISTER_COMMAND(DisappearDialogueEventUICommand, "Corvane", "Disappear Dialogue Event UI", "Disappear Dialogue Event UI");
+REGISTER_COMMAND(DisappearDialogueEventUICommand, "Corvane", "Disappear Dialogue Event UI",
+                 "Disappear Dialogue Event UI");
 
 class ReadPoemCommand : public InstantCommand {
 public:
-    static void Describe(Schema<ReadPoemCommand>& schema) {
-        schema.Field("index", &ReadPoemCommand::index);
-    }
+    static void Describe(Schema<ReadPoemCommand>& schema) { schema.Field("index", &ReadPoemCommand::index); }
 
 private:
     void Perform() override { AchievementManager::Instance()->AddPoemRead(index); }

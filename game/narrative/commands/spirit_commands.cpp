@@ -1,8 +1,8 @@
 // The commands that steer spirits.
 
 #include "game/narrative/commands/instant_command.h"
-#include "game/puzzles/spirits/spirit.h"
 #include "game/puzzles/containers/spirit_object.h"
+#include "game/puzzles/spirits/spirit.h"
 
 namespace Quellmark::Corvane::FlowCommands {
 

@@ -15,7 +15,10 @@ public:
     std::string GetSummary() const override { return "Jump to '" + knotOrStitch + "' in Ink"; }
 
 private:
-    void Perform() override { Director().OnOff("auto", autoProceed); Director().JumpTo(knotOrStitch); }
+    void Perform() override {
+        Director().OnOff("auto", autoProceed);
+        Director().JumpTo(knotOrStitch);
+    }
 
     void OnEnter() override {
         // First, since a knot with nothing to say stops the story during the jump.
@@ -34,15 +37,19 @@ private:
     bool autoProceed = false;
 };
 
-REGISTER_COMMAND(JumpTo, "Ink", "Jump To", "Jump to a specified knot or stitch of the Ink story. Use the dot-separated format: 'knot' or 'knot.stitch'.");
+REGISTER_COMMAND(
+    JumpTo, "Ink", "Jump To",
+    "Jump to a specified knot or stitch of the Ink story. Use the dot-separated format: 'knot' or 'knot.stitch'.");
 
 class ChooseOption : public InkCommand {
 public:
-    static void Describe(Schema<ChooseOption>& schema) {
-        schema.Field("optionIndex", &ChooseOption::optionIndex);
-    }
+    static void Describe(Schema<ChooseOption>& schema) { schema.Field("optionIndex", &ChooseOption::optionIndex); }
 
-    std::string GetSummary() const override { const std::string index = optionIndex.variable ? optionIndex.variable->Name() : std::to_string(optionIndex.constant); return "Choose option '" + index + "' in Ink"; }
+    std::string GetSummary() const override {
+        const std::string index =
+            optionIndex.variable ? optionIndex.variable->Name() : std::to_string(optionIndex.constant);
+        return "Choose option '" + index + "' in Ink";
+    }
 
 private:
     void Perform() override { Director().OnOptionChosen(optionIndex.Get()); }
@@ -57,7 +64,7 @@ public:
     std::string GetSummary() const override { return "Continue to next line"; }
 
 private:
-    void Perform() override {  }
+    void Perform() override {}
 };
 
 REGISTER_COMMAND(ContinueCommand, "Ink", "Continue", "Continue to the next line");
@@ -81,11 +88,11 @@ REGISTER_COMMAND(ClearDialogCommand, "Ink", "Clear Dialog", "Clear and exit the 
 
 class ReplaceSayDialog : public InkCommand {
 public:
-    static void Describe(Schema<ReplaceSayDialog>& schema) {
-        schema.Field("sayDialog", &ReplaceSayDialog::sayDialog);
-    }
+    static void Describe(Schema<ReplaceSayDialog>& schema) { schema.Field("sayDialog", &ReplaceSayDialog::sayDialog); }
 
-    std::string GetSummary() const override { return sayDialog ? "Use Say Dialog '" + sayDialog->Name() + "' in Ink" : "Error: no Say Dialog selected"; }
+    std::string GetSummary() const override {
+        return sayDialog ? "Use Say Dialog '" + sayDialog->Name() + "' in Ink" : "Error: no Say Dialog selected";
+    }
 
 private:
     void Perform() override { Director().ReplaceSayDialog(sayDialog.Get()); }
@@ -101,7 +108,9 @@ public:
         schema.Field("menuDialog", &ReplaceMenuDialog::menuDialog);
     }
 
-    std::string GetSummary() const override { return menuDialog ? "Use Menu Dialog '" + menuDialog->Name() + "' in Ink" : "Error: no Menu Dialog selected"; }
+    std::string GetSummary() const override {
+        return menuDialog ? "Use Menu Dialog '" + menuDialog->Name() + "' in Ink" : "Error: no Menu Dialog selected";
+    }
 
 private:
     void Perform() override { Director().ReplaceMenuDialog(menuDialog.Get()); }
@@ -119,7 +128,9 @@ private:
     void Perform() override { Director().OnVariablesChanged(&GetFlowchart()); }
 };
 
-REGISTER_COMMAND(SyncVariables, "Ink", "Sync Variables", "Synchronizes updated variables in this Flowchart with the variables in the same name in the Ink script.");
+REGISTER_COMMAND(
+    SyncVariables, "Ink", "Sync Variables",
+    "Synchronizes updated variables in this Flowchart with the variables in the same name in the Ink script.");
 
 class SwitchLanguage : public InkCommand {
 public:
@@ -127,21 +138,27 @@ public:
         schema.Field("m_alternateLanguageNarrativeDirector", &SwitchLanguage::m_alternateLanguageNarrativeDirector);
     }
 
-    std::string GetSummary() const override { const auto& entry = m_alternateLanguageNarrativeDirector; return entry ? "Switch Ink to language '" + entry->Language + "'" : "Restore Ink to default language"; }
+    std::string GetSummary() const override {
+        const auto& entry = m_alternateLanguageNarrativeDirector;
+        return entry ? "Switch Ink to language '" + entry->Language + "'" : "Restore Ink to default language";
+    }
 
 private:
-    void Perform() override { const auto& entry = m_alternateLanguageNarrativeDirector; Director().SwitchLanguage(entry ? &*entry : nullptr); }
+    void Perform() override {
+        const auto& entry = m_alternateLanguageNarrativeDirector;
+        Director().SwitchLanguage(entry ? &*entry : nullptr);
+    }
 
     std::optional<Talewire::AlternateLanguageNarrativeDirector> m_alternateLanguageNarrativeDirector;
 };
 
-REGISTER_COMMAND(SwitchLanguage, "Ink", "Switch Language", "Changes the language used by the Ink script.\nLeave the language code empty to indicate the default language.");
+REGISTER_COMMAND(
+    SwitchLanguage, "Ink", "Switch Language",
+    "Changes the language used by the Ink script.\nLeave the language code empty to indicate the default language.");
 
 class Load : public InkCommand {
 public:
-    static void Describe(Schema<Load>& schema) {
-        schema.Field("slotName", &Load::slotName);
-    }
+    static void Describe(Schema<Load>& schema) { schema.Field("slotName", &Load::slotName); }
 
     std::string GetSummary() const override { return "Load Ink state from slot '" + slotName + "'"; }
 
@@ -155,9 +172,7 @@ REGISTER_COMMAND(Load, "Ink", "Load", "Loads the Ink state from a save slot.");
 
 class SaveCheckpoint : public InkCommand {
 public:
-    static void Describe(Schema<SaveCheckpoint>& schema) {
-        schema.Field("slotName", &SaveCheckpoint::slotName);
-    }
+    static void Describe(Schema<SaveCheckpoint>& schema) { schema.Field("slotName", &SaveCheckpoint::slotName); }
 
     std::string GetSummary() const override { return "Save Ink checkpoint in slot '" + slotName + "'"; }
 
@@ -167,13 +182,12 @@ private:
     std::string slotName = "manual";
 };
 
-REGISTER_COMMAND(SaveCheckpoint, "Ink", "Save Checkpoint", "Saves the Ink state at the moment when the current knot or stitch of story started.");
+REGISTER_COMMAND(SaveCheckpoint, "Ink", "Save Checkpoint",
+                 "Saves the Ink state at the moment when the current knot or stitch of story started.");
 
 class SaveSnapshot : public InkCommand {
 public:
-    static void Describe(Schema<SaveSnapshot>& schema) {
-        schema.Field("slotName", &SaveSnapshot::slotName);
-    }
+    static void Describe(Schema<SaveSnapshot>& schema) { schema.Field("slotName", &SaveSnapshot::slotName); }
 
     std::string GetSummary() const override { return "Save Ink snapshot in slot '" + slotName + "'"; }
 
@@ -183,4 +197,5 @@ private:
     std::string slotName = "manual";
 };
 
-REGISTER_COMMAND(SaveSnapshot, "Ink", "Save Snapshot", "Saves the Ink state at the moment when the current line of story was displayed.");
+REGISTER_COMMAND(SaveSnapshot, "Ink", "Save Snapshot",
+                 "Saves the Ink state at the moment when the current line of story was displayed.");

@@ -26,14 +26,16 @@ private:
     bool autoProceed = false;
 };
 
-REGISTER_COMMAND(SetAutoProceedDialogueCommand, "Corvane", "Dialogue/Set Auto Proceed", "Set Auto Proceed to text go to the next line automatically");
+REGISTER_COMMAND(SetAutoProceedDialogueCommand, "Corvane", "Dialogue/Set Auto Proceed",
+                 "Set Auto Proceed to text go to the next line automatically");
 
 class SyncAllInkVariablesToFlowCommand : public InstantCommand {
 private:
     void Perform() override { NarrativeDirector::Instance()->SyncAllVariablesToFlowCommand(); }
 };
 
-REGISTER_COMMAND(SyncAllInkVariablesToFlowCommand, "Corvane", "Sync All Variables To Flow", "Sync All Variables To Flow");
+REGISTER_COMMAND(SyncAllInkVariablesToFlowCommand, "Corvane", "Sync All Variables To Flow",
+                 "Sync All Variables To Flow");
 
 class ExecuteInkFunctionCommand : public InstantCommand {
 public:
@@ -44,7 +46,11 @@ public:
     std::string GetSummary() const override { return "Execute function " + functionName; }
 
 private:
-    void Perform() override { ink::Story* story = NarrativeDirector::Instance()->GetStory(); if (!story) throw ContentError("there is no story yet"); story->EvaluateFunction(functionName); }
+    void Perform() override {
+        ink::Story* story = NarrativeDirector::Instance()->GetStory();
+        if (!story) throw ContentError("there is no story yet");
+        story->EvaluateFunction(functionName);
+    }
 
     std::string functionName;
 };
@@ -64,7 +70,10 @@ public:
     std::string GetSummary() const override { return NameOr(text ? text : textUI, "null"); }
 
 private:
-    void Perform() override { if (text) text->text = Read(); if (textUI) textUI->text = Read(); }
+    void Perform() override {
+        if (text) text->text = Read();
+        if (textUI) textUI->text = Read();
+    }
 
     std::string Read() const {
         if (getMaxContinue) return Director().MaxContinue();
@@ -93,9 +102,12 @@ public:
     std::string GetSummary() const override { return NameOr(textName, "null"); }
 
 private:
-    void Perform() override { if (jumppOneLineBeforeStart) NextLine();
+    void Perform() override {
+        if (jumppOneLineBeforeStart) NextLine();
         if (!Director().CanContinue()) return flowchart->SetVariable("FinishedFristPart", true);
-        textName->text = NextLine(); textOffice->text = NextLine(); }
+        textName->text = NextLine();
+        textOffice->text = NextLine();
+    }
 
     static std::string NextLine() {
         return Director().CanContinue() ? text::ReplaceAll(Director().GetNextLine(), "/n", "\n") : "";
@@ -107,7 +119,8 @@ private:
     Ref<Flowchart> flowchart;
 };
 
-REGISTER_COMMAND(GetFristCreditsNameCommand, "Corvane", "Get Frist Credits Name", "Get names of the frist credit's part");
+REGISTER_COMMAND(GetFristCreditsNameCommand, "Corvane", "Get Frist Credits Name",
+                 "Get names of the frist credit's part");
 
 class SaveInkVariableCommand : public InstantCommand {
 public:
@@ -118,7 +131,13 @@ public:
     std::string GetSummary() const override { return variable ? variable->Name() : ""; }
 
 private:
-    void Perform() override { if (!variable) return; const auto save = [this](const auto& value) { SaveManager::Instance()->SaveInkVariable(variable->Name(), value); }; std::visit(save, variable->Get()); }
+    void Perform() override {
+        if (!variable) return;
+        const auto save = [this](const auto& value) {
+            SaveManager::Instance()->SaveInkVariable(variable->Name(), value);
+        };
+        std::visit(save, variable->Get());
+    }
 
     FlowVariable* variable = nullptr;
 };
@@ -134,7 +153,13 @@ public:
     std::string GetSummary() const override { return variable ? variable->Name() : ""; }
 
 private:
-    void Perform() override { if (!variable) return; const auto load = [this]<class T>(const T&) -> FlowValue { return SaveManager::Instance()->LoadInkVariable<T>(variable->Name()); }; variable->Set(std::visit(load, variable->Get())); }
+    void Perform() override {
+        if (!variable) return;
+        const auto load = [this]<class T>(const T&) -> FlowValue {
+            return SaveManager::Instance()->LoadInkVariable<T>(variable->Name());
+        };
+        variable->Set(std::visit(load, variable->Get()));
+    }
 
     FlowVariable* variable = nullptr;
 };
@@ -171,7 +196,8 @@ private:
     std::string dialogue;
 };
 
-REGISTER_COMMAND(IfDialogueCommand, "Corvane/Dialogue", "If Dialogue", "Check if Vessa already talked about this dialogue.");
+REGISTER_COMMAND(IfDialogueCommand, "Corvane/Dialogue", "If Dialogue",
+                 "Check if Vessa already talked about this dialogue.");
 
 class CheckIfCanReadPoemCommand : public InstantCommand {
 public:
@@ -199,7 +225,10 @@ public:
     std::string GetSummary() const override { return variable ? variable->Name() : ""; }
 
 private:
-    void Perform() override { const std::string* name = variable ? variable->GetIf<std::string>() : nullptr; if (name) character->nameText = *name; }
+    void Perform() override {
+        const std::string* name = variable ? variable->GetIf<std::string>() : nullptr;
+        if (name) character->nameText = *name;
+    }
 
     Ref<Character> character;
     FlowVariable* variable = nullptr;

@@ -1,8 +1,8 @@
 // The commands of the scenes with Zizare.
 
+#include "game/creatures/zizare/light_creature.h"
 #include "game/effects/change_aurora_hue_anim.h"
 #include "game/effects/change_final_pillar_anim.h"
-#include "game/creatures/zizare/light_creature.h"
 #include "game/narrative/commands/instant_command.h"
 
 namespace Quellmark::Corvane::FlowCommands {
@@ -45,7 +45,8 @@ private:
     int finalAnimState = 0;
 };
 
-REGISTER_COMMAND(ZizareAnimLightCommand, "Corvane", "Zizare Anim Light", "Do a animation to add intencity on Zizare light");
+REGISTER_COMMAND(ZizareAnimLightCommand, "Corvane", "Zizare Anim Light",
+                 "Do a animation to add intencity on Zizare light");
 
 class ChangeAuroraAnimCommand : public InstantCommand {
 public:
@@ -77,6 +78,7 @@ private:
     Ref<ChangeFinalPillarAnim> pillarAnim;
 };
 
-REGISTER_COMMAND(PlayFinalDissolvePillarAnimCommand, "Corvane", "Play Dissolve Final Pillar", "Play Dissolve Final Pillar");
+REGISTER_COMMAND(PlayFinalDissolvePillarAnimCommand, "Corvane", "Play Dissolve Final Pillar",
+                 "Play Dissolve Final Pillar");
 
 }  // namespace Quellmark::Corvane::FlowCommands

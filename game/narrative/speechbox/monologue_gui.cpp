@@ -55,5 +55,6 @@ Routine MonologueGUI::AppearMonologue() {
 }
 
 Routine MonologueGUI::FadeTo(float alpha) {
-    return Over(fadeTime, [this, from = canvasGroup->alpha, alpha](float t) { canvasGroup->alpha = Lerp(from, alpha, t); });
+    return Over(fadeTime,
+                [this, from = canvasGroup->alpha, alpha](float t) { canvasGroup->alpha = Lerp(from, alpha, t); });
 }

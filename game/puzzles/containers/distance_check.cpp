@@ -46,8 +46,8 @@ bool DistanceCheck::PerformRaycast(Vec2 direction) const {
     bool player = false;
     bool obstacle = false;
     Collider* buffer[16];
-    for (const Collider* found : Physics::OverlapAreaAll(face - across, face + across + reach,
-                                                         m_DetectionMasks, buffer)) {
+    for (const Collider* found :
+         Physics::OverlapAreaAll(face - across, face + across + reach, m_DetectionMasks, buffer)) {
         if (found->HasTag(tags::Player)) {
             player = true;
         } else if (ignoreCollider != found) {

@@ -61,8 +61,7 @@ void ResizeCheck::CheckTopSide() {
 void ResizeCheck::CheckColliders(ColliderSideDetection& side) {
     side = {.PointA = side.PointA, .PointB = side.PointB};
     Collider* buffer[kMostSeen];
-    for (const Collider* found :
-         Physics::OverlapAreaAll(side.PointA, side.PointB, m_LayerMask, buffer)) {
+    for (const Collider* found : Physics::OverlapAreaAll(side.PointA, side.PointB, m_LayerMask, buffer)) {
         if (m_IgnoreThatCollisor == &found->Object()) continue;
         if (CanBeShoved(*found)) {
             side.SideSizeOffset += found->Bounds().Size().x;
@@ -77,8 +76,8 @@ int ResizeCheck::CountObstaclesAtPlayer() const {
     const PlayerController& player = *LevelEditor::instance->player;
     const Vec2 reach = player.Bounds().Extents() * Vec2(0.8f, 1.0f);
     Collider* buffer[kMostSeen];
-    const Physics::Colliders found = Physics::OverlapAreaAll(player.Position() - reach, player.Position() + reach,
-                                                             m_LayerMask, buffer);
+    const Physics::Colliders found =
+        Physics::OverlapAreaAll(player.Position() - reach, player.Position() + reach, m_LayerMask, buffer);
     return static_cast<int>(std::ranges::count_if(found, [this](const Collider* collider) {
         return m_IgnoreThatCollisor != &collider->Object() && !CanBeShoved(*collider);
     }));

@@ -200,7 +200,8 @@ TEST_F(Flowcharts, FailuresInPlayAreLoggedAndNeverHang) {
     Start(R"({"Wait": 0.1}, {"SetActive": "Lamp"}, {"Call": "Main"}, {"Note": "went on"})");
     scene.Object("Lamp").Destroy();
     scene.Run(0.2f);
-    EXPECT_THAT(scene.TakeErrors(), testing::AllOf(HasSubstr("command 2, SetActiveCommand"), HasSubstr("running already")));
+    EXPECT_THAT(scene.TakeErrors(),
+                testing::AllOf(HasSubstr("command 2, SetActiveCommand"), HasSubstr("running already")));
     EXPECT_EQ(notes, "went on");
 
     EXPECT_FALSE(Start(R"({"While": "true"}, "End")").HasRunningBlocks());

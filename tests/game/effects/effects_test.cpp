@@ -25,7 +25,8 @@ TEST(GlobalShaderRamps, RunSideBySideAndEndExactly) {
 }
 
 TEST(GlobalShaderRamps, ARestartedOneNeverReachesItsOldEnd) {
-    TestScene scene(R"([{"name": "G", "components": {"SetGlobalShaderVariableAnimation": {"shaderVariableName": "_V"}}}])");
+    TestScene scene(
+        R"([{"name": "G", "components": {"SetGlobalShaderVariableAnimation": {"shaderVariableName": "_V"}}}])");
     auto& ramp = scene.Get<SetGlobalShaderVariableAnimation>("G");
     ramp.SetFloatVariableAnim(0.0f, 9.0f, 1.0f);
     scene.Run(0.5f);
