@@ -8,6 +8,7 @@
 #include "engine/scene/files.h"
 #include "engine/scene/scene_builder.h"
 #include "game/core/framework/level_editor.h"
+#include "tests/support/flags_scene.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_scene.h"
 
@@ -165,13 +166,7 @@ private:
 std::string ContentFolder() { return fs::absolute(WorldOptions{}.contentDir).string(); }
 
 /// A respawn at a flag, where what the saves hold is read and used.
-constexpr std::string_view kRespawn = R"([
-    {"name": "Crate", "position": [3, 1], "components": {"TransformSave": {"objectID": "crate"}}},
-    {"prefab": "core/stage"},
-    {"name": "World", "children": [
-        {"prefab": "level/music"}, {"prefab": "level/terrain", "with": {"box": [-9, -1, 9, 0]}},
-        {"prefab": "level/checkpoint", "each": [0, 1, 2, 3], "position": ["=item * 4 - 6", 0],
-         "with": {"id": "=item", "onLoad": [["Crate", "TransformSave.LoadTrasform"]]}}]}])";
+constexpr std::string_view kRespawn = kFourFlagsAndAKeptCrate;
 
 constexpr int kFramesPlayed = 20;
 constexpr std::string_view kLevels[] = {"heart", "dungeon", "temple", "factory", "astral", "rite"};

@@ -9,19 +9,14 @@
 #include "engine/storage/storage.h"
 #include "game/core/framework/level_editor.h"
 #include "game/core/save/vav_oza_test.h"
+#include "tests/support/flags_scene.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_scene.h"
 
 namespace {
 
-/// Four flags, and a crate whose place every checkpoint save keeps: its x counts the saves.
-constexpr std::string_view kLevel = R"([
-    {"name": "Crate", "position": [0, 1], "components": {"TransformSave": {"objectID": "crate"}}},
-    {"prefab": "core/stage"},
-    {"name": "World", "children": [
-        {"prefab": "level/music"}, {"prefab": "level/terrain", "with": {"box": [-9, -1, 9, 0]}},
-        {"prefab": "level/checkpoint", "each": [0, 1, 2, 3], "position": ["=item * 4 - 6", 0],
-         "with": {"id": "=item", "onLoad": [["Crate", "TransformSave.LoadTrasform"]]}}]}])";
+// The crate's x counts the saves.
+constexpr std::string_view kLevel = kFourFlagsAndAKeptCrate;
 constexpr int kFlags = 4;
 
 /// What the game finds of the last checkpoint save when it starts.
