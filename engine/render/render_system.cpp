@@ -63,7 +63,7 @@ void RenderSystem::Draw() {
     Window::Present();
 }
 
-Picture RenderSystem::Capture(glm::ivec2 size) {
+const Picture& RenderSystem::Capture(glm::ivec2 size) {
     size = glm::max(size, 1);
     const View& view = PrepareScreen(size);
     return gl::Device::Get().DrawToPicture(view, _overlay, size);

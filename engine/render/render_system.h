@@ -13,8 +13,8 @@ class RenderSystem : public Service<RenderSystem> {
 public:
     RenderSystem();
 
-    /// Draws the world and the overlays as they stand.
-    Picture Capture(glm::ivec2 size = Screen::kDefaultSize);
+    /// Draws the world and the overlays as they stand. The picture is good until the next capture.
+    const Picture& Capture(glm::ivec2 size = Screen::kDefaultSize);
 
     /// The pass works until its owner is disabled.
     void AddPass(Component& owner, RenderPass pass);
