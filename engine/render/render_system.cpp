@@ -68,12 +68,12 @@ void RenderSystem::Draw() {
     Window::Present();
 }
 
-Picture RenderSystem::Capture(glm::ivec2 size) {
+const Picture& RenderSystem::Capture(glm::ivec2 size) {
     size = glm::max(size, 1);
     const View& view = PrepareScreen(size);
     const WorldOptions& options = World::Get().Options();
     gl::TextureCache::waitsForPages = options.windowed || options.readsAhead;
-    Picture picture = gl::Device::Get().DrawToPicture(view, _overlay, size);
+    const Picture& picture = gl::Device::Get().DrawToPicture(view, _overlay, size);
     gl::TextureCache::waitsForPages = false;
     return picture;
 }

@@ -14,8 +14,8 @@ public:
     RenderSystem();
 
     /// Draws the world and the overlays as they stand. When the world reads ahead, as a window does, art whose pixels
-    /// are still on their way to the device is left out for now.
-    Picture Capture(glm::ivec2 size = Screen::kDefaultSize);
+    /// are still on their way to the device is left out for now. The picture is good until the next capture.
+    const Picture& Capture(glm::ivec2 size = Screen::kDefaultSize);
 
     /// The pass works until its owner is disabled.
     void AddPass(Component& owner, RenderPass pass);

@@ -112,11 +112,12 @@ void Device::DrawToWindow(const View& view, const DrawList& overlay) {
     DrawOverlay(view, overlay, area.origin, area.size);
 }
 
-Picture Device::DrawToPicture(const View& view, const DrawList& overlay, glm::ivec2 size) {
+const Picture& Device::DrawToPicture(const View& view, const DrawList& overlay, glm::ivec2 size) {
     _picture.Allocate(size);
     DrawFinished(view, _picture, _screenScene);
     DrawOverlay(view, overlay, {0, 0}, size);
-    return _picture.Read();
+    _picture.ReadInto(_read);
+    return _read;
 }
 
 Picture Device::Read(const Texture& texture) { return _textures.SurfaceOf(texture).Read(); }

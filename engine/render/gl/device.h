@@ -17,7 +17,8 @@ public:
 
     void DrawToTexture(const View& view, const Texture& target);
     void DrawToWindow(const View& view, const DrawList& overlay);
-    Picture DrawToPicture(const View& view, const DrawList& overlay, glm::ivec2 size);
+    /// The picture is good until the next one is drawn.
+    const Picture& DrawToPicture(const View& view, const DrawList& overlay, glm::ivec2 size);
     Picture Read(const Texture& texture);
 
     /// Ahead of its first use. An error in the shader is logged once, and nothing is drawn with it.
@@ -65,6 +66,7 @@ private:
     Surface _screenScene;
     Surface _textureScene;
     Surface _picture;
+    Picture _read;
     Surface _copy;
     std::string_view _copyName;
     bool _isSoftware = false;

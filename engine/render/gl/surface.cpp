@@ -78,10 +78,18 @@ void Surface::CopyTo(glm::ivec2 origin, glm::ivec2 size) {
 }
 
 Picture Surface::Read() {
-    Picture picture{_size.x, _size.y, std::vector<uint8_t>(static_cast<size_t>(_size.x) * _size.y * 4)};
+    Picture picture;
+    ReadInto(picture);
+    return picture;
+}
+
+void Surface::ReadInto(Picture& picture) {
+    picture.width = _size.x;
+    picture.height = _size.y;
+    // Resizing to the same size touches nothing, so a picture read every frame costs no new pages.
+    picture.pixels.resize(static_cast<size_t>(_size.x) * _size.y * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-    return picture;
 }
 
 }  // namespace gl

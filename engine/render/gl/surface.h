@@ -31,6 +31,8 @@ public:
     /// Stretches the picture over that part of the framebuffer that is being drawn into.
     void CopyTo(glm::ivec2 origin, glm::ivec2 size);
     Picture Read();
+    /// As Read, into a picture whose pixels are kept from the last time if the size is the same.
+    void ReadInto(Picture& picture);
 
 private:
     GLuint Framebuffer();
