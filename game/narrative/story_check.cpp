@@ -8,6 +8,7 @@
 #include "engine/ink/story.h"
 #include "engine/scene/content.h"
 #include "engine/scene/log.h"
+#include "engine/scene/random.h"
 #include "engine/text/strings.h"
 #include "game/narrative/languages_data.h"
 #include "game/narrative/spoken_line.h"
@@ -62,7 +63,7 @@ std::optional<StoryWalk> StoryWalk::Of(std::string_view json, int seeds, int mos
             errors.clear();
             story->LoadState(beginning);
             story->ChoosePath(start);
-            unsigned random = static_cast<unsigned>(seed) * 2654435761u + 1;
+            RandomStream random(static_cast<uint64_t>(seed));
             int answers = 0;
             while (errors.empty()) {
                 while (story->CanContinue()) {
@@ -76,8 +77,7 @@ std::optional<StoryWalk> StoryWalk::Of(std::string_view json, int seeds, int mos
                     break;
                 }
                 for (const ink::Choice& choice : choices) hear(choice.text, heard.choices);
-                random = random * 1664525u + 1013904223u;
-                story->Choose(static_cast<int>((random >> 16) % choices.size()));
+                story->Choose(random.Range(0, static_cast<int>(choices.size())));
             }
             if (errors.empty()) continue;
             // One fault of a start is enough to show.
