@@ -145,7 +145,7 @@ private:
             std::optional<Rect> bounds;
             for (const Collider* collider : level->GetAllInChildren<Collider>(/*includeInactive=*/true)) {
                 const Rect piece = collider->Bounds();
-                bounds = bounds ? Rect{glm::min(bounds->min, piece.min), glm::max(bounds->max, piece.max)} : piece;
+                bounds = bounds ? bounds->Including(piece.min).Including(piece.max) : piece;
             }
             if (bounds) _bounds.push_back(bounds->Grown(kMargin));
         }
