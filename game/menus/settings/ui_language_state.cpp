@@ -3,6 +3,7 @@
 #include "engine/flowchart/flow_variable.h"
 #include "game/menus/settings/stored_settings.h"
 #include "game/menus/settings/ui_settings_state.h"
+#include "game/narrative/narrative_director.h"
 
 void UILanguageState::Data::Describe(Schema<Data>& schema) {
     schema.Field("CanvasContainer", &Data::CanvasContainer).Required();
@@ -40,6 +41,13 @@ void UILanguageState::SetLanguageField() {
     const auto& entry = m_Data.LanguageData->Languages.at(m_CurrentLanguageIndex);
     const std::string* ownName = GlobalVariables::Get().FindAs<std::string>(entry.Language);
     m_Data.LanguageText->text = ownName && !ownName->empty() ? *ownName : EnumName(entry.SystemLanguage);
+}
+
+// The screen's title, field and back texts follow the story's language of themselves.
+void UILanguageState::ChangeLanguage() {
+    m_SaveLanguageIndex = m_CurrentLanguageIndex;
+    Talewire::NarrativeDirector::Instance()->SwitchLanguage(&m_Data.LanguageData->Languages.at(m_CurrentLanguageIndex));
+    SetLanguageField();
 }
 
 void UILanguageState::BackAndSave() {

@@ -29,6 +29,9 @@ private:
 
     void LoadData();
     void SetLanguageField();
+    /// Makes the shown language the story's and the stored one. No row calls it: the language is set at the first
+    /// start, and this screen only names it.
+    void ChangeLanguage();
     void OnBackButtonClick() { BackAndSave(); }
     void BackAndSave();
 
