@@ -30,6 +30,37 @@ bool Covers(const DrawList::Batch& batch) {
     return batch.opaque && MaterialOf(batch).blend == BlendMode::Alpha && MaterialOf(batch).shaderSource.empty();
 }
 
+/// Whether the convex polygon holds the whole picture, which runs from -1 to 1 in clip space.
+bool HoldsPicture(std::span<const Vec2> polygon) {
+    float turn = 0.0f;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 edge = polygon[(i + 1) % polygon.size()] - from;
+        for (const Vec2 corner : {Vec2(-1.0f), Vec2(1.0f, -1.0f), Vec2(1.0f), Vec2(-1.0f, 1.0f)}) {
+            const float side = Cross(edge, corner - from);
+            if (side == 0.0f || (turn != 0.0f && (side > 0.0f) != (turn > 0.0f))) return false;
+            turn = side;
+        }
+    }
+    return true;
+}
+
+/// Whether one of its triangles, or one of its quads, covers the whole picture.
+bool FillsPicture(const DrawList::Batch& batch, const DrawList& list, const Affine& worldToClip) {
+    if (batch.style.clip || batch.style.maskInteraction != MaskInteraction::None) return false;
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+    const auto at = [&](size_t i) { return worldToClip.Point(vertices[indices[i]].position); };
+    for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        const std::array triangle{at(i), at(i + 1), at(i + 2)};
+        if (HoldsPicture(triangle)) return true;
+        // A quad is drawn as the triangles a b c and a c d.
+        const bool quad = i + 6 <= indices.size() && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2];
+        if (quad && HoldsPicture(std::array{triangle[0], triangle[1], triangle[2], at(i + 5)})) return true;
+    }
+    return false;
+}
+
 void SetBlend(const DrawList::Batch& batch) {
     SetEnabled(GL_BLEND, !Covers(batch));
     switch (MaterialOf(batch).blend) {
@@ -225,9 +256,16 @@ void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& p
 
 // The picture is that of drawing in order. But what covers goes first, from the front, and leaves its place in the
 // order in the depth buffer, so that no pixel behind it is ever shaded. Only a batch with something covering in front
-// of it, or something behind it to hide, tests the depth: the test has its cost in every pixel.
+// of it, or something behind it to hide, tests the depth: the test has its cost in every pixel. Behind a cover that
+// fills the picture nothing is drawn at all, since even a pixel that fails the test has its cost.
 void Device::DrawCoveringFirst(size_t first, size_t end, const Pass& pass) {
     const std::span<const DrawList::Batch> batches = pass.list->Batches();
+    for (size_t index = end; index-- > first + 1;) {
+        if (Covers(batches[index]) && FillsPicture(batches[index], *pass.list, pass.worldToClip)) {
+            first = index;
+            break;
+        }
+    }
     size_t frontmostCover = first;
     for (size_t index = first; index < end; ++index) {
         if (Covers(batches[index])) frontmostCover = index;

@@ -107,6 +107,23 @@ TEST(Drawing, TheSolidPartOfASpriteKeepsItsPlaceInTheOrder) {
     for (const float x : {-0.4f, 0.4f}) EXPECT_THAT(stage.At(x, -0.5f), Shows(Color{0.5f, 0.5f, 0, 1})) << x;
 }
 
+// A solid square turned by 45 degrees: at this size it reaches past the picture's corners, though its bounds do at
+// any size that leaves the middle covered.
+TEST(Drawing, WhatIsBehindACoverShowsWhereverTheCoverLeavesThePictureOpen) {
+    Stage stage(R"({"scale": 20, "components": {"SpriteRenderer": {"color": "#00ff00"}}},
+        {"name": "Cover", "rotation": 45, "scale": 12.5, "components": {"SpriteRenderer": {"color": "#ff0000", "material": "unlit", "sortingOrder": 1}}},
+        {"components": {"SpriteRenderer": {"color": "#0000ff", "sortingOrder": 2}}})");
+    const Vec2 corner = Vec2(Screen::kDefaultSize) / Vec2(Screen::kDefaultSize.y) * 3.0f - 0.1f;
+    EXPECT_THAT(stage.At(0.0f, 0.0f), Shows(kBlue));
+    EXPECT_THAT(stage.At(corner.x, corner.y), Shows(kRed));
+
+    stage.Get<Renderer>("Cover").Object().SetLocalScale(Vec2(11.0f));
+    EXPECT_THAT(stage.At(0.0f, 0.0f), Shows(kBlue));
+    EXPECT_THAT(stage.At(1.0f, 0.0f), Shows(kRed));
+    EXPECT_THAT(stage.At(corner.x, corner.y), Shows(kGreen));
+    EXPECT_THAT(stage.At(-corner.x, -corner.y), Shows(kGreen));
+}
+
 // A window's picture leaves a page out until the page is read and all on the device, which takes it a slice a
 // picture; then the art looks as it does when drawn at once.
 TEST(Drawing, ArtReadAheadIsLeftOutUntilItIsAllThereAndThenLooksTheSame) {
