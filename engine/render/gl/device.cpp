@@ -1,6 +1,7 @@
 #include "engine/render/gl/device.h"
 
 #include <malloc.h>
+#include <numbers>
 
 #include "engine/assets/image_page.h"
 #include "engine/platform/window.h"
@@ -201,15 +202,20 @@ void Device::DrawPost(const PostEffects& post, Surface& source, bool samePixels)
 void Device::DrawVignette(const PostEffects& post) {
     if (!_vignette) _vignette.emplace("the vignette shader", sources::kVignetteVertex, sources::kVignette);
     const Vec4 vignette = VignetteOf(post);
-    // The vignette begins at a distance of the square root of twice its start; the polygon's sides fall a little short.
-    constexpr float kInscribed = 0.995f;
+    // The outer polygon holds the picture's corners; past the end of the vignette one band of full shade reaches it.
+    constexpr float kBands = 8.0f;
+    const float outer = std::sqrt(2.0f) / std::cos(std::numbers::pi_v<float> / sources::kVignetteSides);
+    const float outerSquared = outer * outer * 0.5f;
+    if (vignette.y >= outerSquared) return;
+    const float last = std::min(vignette.z, outerSquared);
+    const int bands = static_cast<int>(kBands) + (last < outerSquared ? 1 : 0);
     _vignette->Use();
-    _vignette->Set("uHole", std::min(std::sqrt(2.0f * vignette.y), 1.0f) * kInscribed);
+    _vignette->Set("uRings", Vec4(vignette.y, last, outer, kBands));
     _vignette->Set("uVignette", vignette);
     _vignette->Set("uVignetteColor", post.vignetteColor);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, sources::kVignetteVertices);
+    glDrawArrays(GL_TRIANGLES, 0, bands * sources::kVignetteVertices);
 }
 
 void Device::DrawOverlay(const View& view, const DrawList& overlay, glm::ivec2 origin, glm::ivec2 size) {

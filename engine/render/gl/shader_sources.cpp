@@ -35,20 +35,25 @@ void main() {
 }
 )glsl";
 
-// A frame round the picture, from its edges in to a polygon of 32 sides inside the circle where the vignette
-// begins. Its strip's vertices go in pairs round the polygon, the first at 45 degrees so that the picture's corners
-// are among them.
+// Bands between polygons round the middle of the picture, from the circle where the vignette begins out past the
+// picture's corners. The shade changes smoothly and only with the distance from the middle, so each polygon's corners
+// can carry it, and the pixels only blend what they are given.
 const std::string_view kVignetteVertex = R"glsl(
 const int kSides = 32;
-uniform float uHole;  // the polygon's radius, from 0 to 1
-out vec2 vWorld;
+uniform vec4 uRings;  // half the squared radius of the first and the last inner polygon, the outer radius, bands
+uniform vec3 uVignette;
+uniform vec3 uVignetteColor;
+out vec4 vColor;
 
 void main() {
-    float angle = 0.785398 + float(gl_VertexID >> 1) * 6.283185 / float(kSides);
-    vec2 direction = vec2(cos(angle), sin(angle));
-    vec2 edge = direction / max(abs(direction.x), abs(direction.y));
-    vWorld = (gl_VertexID & 1) == 0 ? direction * uHole : clamp(edge, -1.0, 1.0);
-    gl_Position = vec4(vWorld, 0.0, 1.0);
+    int corner = gl_VertexID % 6, quad = gl_VertexID / 6;
+    int side = quad % kSides + int(corner == 2 || corner == 4 || corner == 5);
+    float ring = float(quad / kSides + int(corner == 1 || corner == 2 || corner == 4));
+    float radius = ring <= uRings.w ? sqrt(2.0 * mix(uRings.x, uRings.y, ring / uRings.w)) : uRings.z;
+    float angle = float(side) * 6.283185 / float(kSides);
+    float shade = uVignette.x * smoothstep(uVignette.y, uVignette.z, radius * radius * 0.5);
+    vColor = vec4(uVignetteColor * shade, shade);
+    gl_Position = vec4(radius * cos(angle), radius * sin(angle), 0.0, 1.0);
 }
 )glsl";
 
@@ -217,15 +222,10 @@ void main() {
 
 // What the post-processing shader does with a gain of 1 and no lens, as a colour to blend over the picture.
 const std::string_view kVignette = R"glsl(
-in vec2 vWorld;
-uniform vec3 uVignette;
-uniform vec3 uVignetteColor;
+in vec4 vColor;
 out vec4 oColor;
 
-void main() {
-    float shade = uVignette.x * smoothstep(uVignette.y, uVignette.z, dot(vWorld, vWorld) * 0.5);
-    oColor = vec4(uVignetteColor * shade, shade);
-}
+void main() { oColor = vColor; }
 )glsl";
 
 }  // namespace gl::sources
