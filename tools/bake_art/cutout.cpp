@@ -63,6 +63,29 @@ bool IsSolid(const Bitmap& bitmap, PixelRect cell) {
     return true;
 }
 
+/// The part of a box that filtering can draw anything in: what is within a pixel of something drawn.
+PixelRect Trimmed(const Bitmap& bitmap, PixelRect box) {
+    const PixelRect reach = WithMargin(bitmap, box);
+    int left = reach.x + reach.width;
+    int bottom = reach.y + reach.height;
+    int right = reach.x - 1;
+    int top = reach.y - 1;
+    for (int y = reach.y; y < reach.y + reach.height; ++y) {
+        for (int x = reach.x; x < reach.x + reach.width; ++x) {
+            if (bitmap.At(x, y).a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    const int x0 = std::max(left - 1, box.x);
+    const int y0 = std::max(bottom - 1, box.y);
+    const int x1 = std::min(right + 2, box.x + box.width);
+    const int y1 = std::min(top + 2, box.y + box.height);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
 struct Run {
     PixelRect box;
     Fill fill = Fill::Blank;
@@ -274,7 +297,8 @@ Covering Cover(const Bitmap& bitmap) {
     std::stable_partition(runs.begin(), runs.end(), [](const Run& run) { return run.fill == Fill::Solid; });
     Covering covering;
     for (const Run& run : runs) {
-        covering.boxes.push_back(run.box);
+        // The cells are coarse: a partial box need not reach further than what is drawn in it.
+        covering.boxes.push_back(run.fill == Fill::Solid ? run.box : Trimmed(bitmap, run.box));
         covering.solid += run.fill == Fill::Solid;
     }
     return covering;
