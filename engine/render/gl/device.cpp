@@ -1,6 +1,8 @@
 #include "engine/render/gl/device.h"
 
 #include <malloc.h>
+
+#include <limits>
 #include <numbers>
 
 #include "engine/assets/image_page.h"
@@ -14,6 +16,9 @@ namespace {
 constexpr int kMaxSoftwareRows = 720;
 /// By area. Up to here plain filtering misses hardly a texel, and so does not shimmer.
 constexpr float kMaxTexelsPerPixel = 5.0f;
+/// How many times over, on average, a batch's triangles must cover the box round them before the batch is drawn
+/// unlit and then lit once: lighting reads the light map in each pixel of each triangle.
+constexpr float kLeastOverlapToLightOnce = 3.0f;
 
 bool IsSoftwareRasteriser() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -146,7 +151,8 @@ void Device::DrawScene(const View& view, Surface& target) {
                     .list = &view.scene,
                     .worldToClip = view.worldToClip,
                     .size = target.Size(),
-                    .target = target.Name()};
+                    .target = target.Name(),
+                    .surface = &target};
     DrawMasks(pass);
 
     _geometry.Upload(view.scene);
@@ -170,6 +176,7 @@ void Device::DrawMasks(Pass pass) {
     if (std::all_of(batches.begin(), batches.end(), ignoresMasks)) return;
 
     pass.list = &pass.view.masks;
+    pass.surface = nullptr;
     pass.writesMasks = true;
     _geometry.Upload(pass.view.masks);
     glColorMask(false, false, false, false);
@@ -255,6 +262,7 @@ void Device::DrawCoveringFirst(size_t first, size_t end, const Pass& pass) {
 }
 
 void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
+    if (const std::optional<Rect> area = LitOnceArea(batch, pass)) return DrawLitOnce(batch, pass, *area);
     const Material& material = MaterialOf(batch);
     const Program& program = ProgramFor(material);
     if (!program.IsValid()) return;
@@ -322,6 +330,71 @@ bool Device::IsShrunk(const DrawList::Batch& batch, const Pass& pass) {
         if (area > 0.0f && std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) > area * limit) return true;
     }
     return false;
+}
+
+// The light is the same for every layer of the batch, and blending is linear: so the layers, laid over each other
+// unlit, and then lit, give the picture that lighting each of them would.
+std::optional<Rect> Device::LitOnceArea(const DrawList::Batch& batch, const Pass& pass) const {
+    const Material& material = MaterialOf(batch);
+    if (!pass.surface || !material.lit || !material.shaderSource.empty() || material.blend != BlendMode::Alpha ||
+        Covers(batch) || batch.style.maskInteraction != MaskInteraction::None || batch.style.clip) {
+        return std::nullopt;
+    }
+    const std::span<const Vertex> vertices = pass.list->Vertices();
+    const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    float covered = 0.0f;
+    for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        const Vec2 a = vertices[indices[i]].position;
+        const Vec2 b = vertices[indices[i + 1]].position;
+        const Vec2 c = vertices[indices[i + 2]].position;
+        covered += std::abs(Cross(b - a, c - a)) / 2.0f;
+        bounds = {glm::min(bounds.min, glm::min(a, glm::min(b, c))), glm::max(bounds.max, glm::max(a, glm::max(b, c)))};
+    }
+    // Only what is in view is drawn, and only that is lit.
+    bounds = {glm::max(bounds.min, pass.view.bounds.min), glm::min(bounds.max, pass.view.bounds.max)};
+    const Vec2 size = bounds.Size();
+    if (!(size.x > 0.0f && size.y > 0.0f) || covered < kLeastOverlapToLightOnce * size.x * size.y) return std::nullopt;
+    return bounds;
+}
+
+void Device::DrawLitOnce(const DrawList::Batch& batch, const Pass& pass, const Rect& area) {
+    const Program& unlit = ProgramFor(Material::Unlit());
+    if (!unlit.IsValid()) return;
+    // The box's pixels, in the picture and in the layer alike.
+    const Rect clip = pass.worldToClip.Bounds(area);
+    const Vec2 half = Vec2(pass.size) * 0.5f;
+    const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor((clip.min + 1.0f) * half)) - 1, glm::ivec2(0), pass.size);
+    const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil((clip.max + 1.0f) * half)) + 1, glm::ivec2(0), pass.size);
+    // Making the layer binds it, so it comes before the batch's own textures.
+    _layer.Allocate(pass.size);
+    _layer.DrawInto();
+    unlit.Use();
+    if (!SetUniforms(unlit, Material::Unlit(), batch, pass)) return pass.surface->DrawInto();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _geometry.Draw(batch.firstIndex, batch.indexCount);
+    glDisable(GL_SCISSOR_TEST);
+
+    pass.surface->DrawInto();
+    if (!_lighting) _lighting.emplace("the layer lighting shader", sources::kAreaVertex, sources::kLighting);
+    _lighting->Use();
+    _lighting->Set("uWorldToClip", pass.worldToClip);
+    _lighting->Set("uArea", Vec4(area.min, area.max));
+    _lighting->Set("uWorldToLightMap", _lightMap.WorldToUv());
+    _lighting->Set("uHaze", Vec4(pass.view.lighting.ambient, 1.0f) * pass.view.lighting.haze);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _layer.Name());
+    glUniform1i(_lighting->Location("uLayer"), 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _lightMap.TextureName());
+    glUniform1i(_lighting->Location("uLightMap"), 1);
+    glActiveTexture(GL_TEXTURE0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 const Program& Device::ProgramFor(const Material& material) {

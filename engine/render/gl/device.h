@@ -35,6 +35,8 @@ private:
         glm::ivec2 origin{0};
         /// Batches that show it are left out, since a picture cannot be read while it is drawn.
         GLuint target = 0;
+        /// Where a scene is drawn; none for masks and the overlay.
+        Surface* surface = nullptr;
         bool writesMasks = false;
     };
 
@@ -51,6 +53,8 @@ private:
     void DrawBatch(const DrawList::Batch& batch, const Pass& pass);
     bool SetUniforms(const Program& program, const Material& material, const DrawList::Batch& batch, const Pass& pass);
     static bool IsShrunk(const DrawList::Batch& batch, const Pass& pass);
+    std::optional<Rect> LitOnceArea(const DrawList::Batch& batch, const Pass& pass) const;
+    void DrawLitOnce(const DrawList::Batch& batch, const Pass& pass, const Rect& area);
     const Program& ProgramFor(const Material& material);
 
     TextureCache _textures;
@@ -62,12 +66,15 @@ private:
     std::optional<Program> _postInPlace;
     std::optional<Program> _postResampled;
     std::optional<Program> _vignette;
+    std::optional<Program> _lighting;
 
     Surface _screenScene;
     Surface _textureScene;
     Surface _picture;
     Picture _read;
     Surface _copy;
+    /// A batch that lies over itself many times, drawn unlit, to be lit once.
+    Surface _layer;
     std::string_view _copyName;
     bool _isSoftware = false;
 };

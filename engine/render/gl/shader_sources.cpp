@@ -122,6 +122,22 @@ void main() {
 }
 )glsl";
 
+// As the surface shader lights what it shades.
+const std::string_view kLighting = R"glsl(
+in vec2 vWorld;
+uniform sampler2D uLayer;
+uniform sampler2D uLightMap;
+uniform mat3x2 uWorldToLightMap;
+uniform vec4 uHaze;
+out vec4 oColor;
+
+void main() {
+    vec4 color = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0);
+    vec3 light = texture(uLightMap, uWorldToLightMap * vec3(vWorld, 1.0)).rgb * 2.0;
+    oColor = vec4(color.rgb * light + (light * uHaze.a - uHaze.rgb) * color.a, color.a);
+}
+)glsl";
+
 // The light map holds half the light, so that a lamp can make a surface brighter than it was painted. Each of
 // OUTLINE, POWER and CONE is defined only for the lights that need it: the software rasteriser shades both sides of
 // a branch, and these would cost most lights thrice what they need.

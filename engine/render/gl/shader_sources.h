@@ -15,6 +15,8 @@ extern const std::string_view kSurfacePrelude;
 extern const std::string_view kPlainShade;
 extern const std::string_view kSurfaceMain;
 
+/// Lights a layer that was drawn unlit, reading it pixel for pixel.
+extern const std::string_view kLighting;
 extern const std::string_view kLight;
 extern const std::string_view kShadow;
 extern const std::string_view kPost;
