@@ -351,10 +351,10 @@ std::optional<Rect> Device::LitOnceArea(const DrawList::Batch& batch, const Pass
         covered += std::abs(Cross(b - a, c - a)) / 2.0f;
         bounds = {glm::min(bounds.min, glm::min(a, glm::min(b, c))), glm::max(bounds.max, glm::max(a, glm::max(b, c)))};
     }
+    if (covered < kLeastOverlapToLightOnce * bounds.Size().x * bounds.Size().y) return std::nullopt;
     // Only what is in view is drawn, and only that is lit.
     bounds = {glm::max(bounds.min, pass.view.bounds.min), glm::min(bounds.max, pass.view.bounds.max)};
-    const Vec2 size = bounds.Size();
-    if (!(size.x > 0.0f && size.y > 0.0f) || covered < kLeastOverlapToLightOnce * size.x * size.y) return std::nullopt;
+    if (!(bounds.Size().x > 0.0f && bounds.Size().y > 0.0f)) return std::nullopt;
     return bounds;
 }
 
