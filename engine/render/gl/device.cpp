@@ -263,6 +263,7 @@ void Device::DrawCoveringFirst(size_t first, size_t end, const Pass& pass) {
 
 void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
     if (const std::optional<Rect> area = LitOnceArea(batch, pass)) return DrawLitOnce(batch, pass, *area);
+    if (IsSoftAndFillsTheView(batch, pass)) return DrawSoftly(batch, pass);
     const Material& material = MaterialOf(batch);
     const Program& program = ProgramFor(material);
     if (!program.IsValid()) return;
@@ -395,6 +396,59 @@ void Device::DrawLitOnce(const DrawList::Batch& batch, const Pass& pass, const R
     glUniform1i(_lighting->Location("uLightMap"), 1);
     glActiveTexture(GL_TEXTURE0);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+// Where a lit layer's texels are no finer than the light map's, the map's resolution loses none of it: lit and drawn
+// there, it is laid over the picture with one read instead of two. Its edges would blur, so they must lie out of view;
+// the holes in its cover are clear all round, and their edges show nothing.
+bool Device::IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pass) const {
+    const Material& material = MaterialOf(batch);
+    const ImagePage* page = batch.texture.page;
+    if (!pass.surface || !page || !material.lit || !material.shaderSource.empty() ||
+        material.blend != BlendMode::Alpha || Covers(batch) || batch.style.maskInteraction != MaskInteraction::None ||
+        batch.style.clip) {
+        return false;
+    }
+    const float texelArea = _lightMap.TexelSize() * _lightMap.TexelSize();
+    const float pageArea = static_cast<float>(page->width) * static_cast<float>(page->height);
+    const std::span<const Vertex> vertices = pass.list->Vertices();
+    const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        const Vertex& a = vertices[indices[i]];
+        const Vertex& b = vertices[indices[i + 1]];
+        const Vertex& c = vertices[indices[i + 2]];
+        const float area = std::abs(Cross(b.position - a.position, c.position - a.position));
+        if (std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) * pageArea * texelArea > area) return false;
+        bounds = {glm::min(bounds.min, glm::min(a.position, glm::min(b.position, c.position))),
+                  glm::max(bounds.max, glm::max(a.position, glm::max(b.position, c.position)))};
+    }
+    return bounds.Contains(pass.view.bounds.min) && bounds.Contains(pass.view.bounds.max);
+}
+
+void Device::DrawSoftly(const DrawList::Batch& batch, const Pass& pass) {
+    const Material& material = MaterialOf(batch);
+    const Program& program = ProgramFor(material);
+    if (!program.IsValid()) return;
+    _soft.Allocate(_lightMap.Size());
+    _soft.DrawInto();
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    program.Use();
+    if (!SetUniforms(program, material, batch, pass)) return pass.surface->DrawInto();
+    program.Set("uWorldToClip", _lightMap.WorldToClip());
+    SetBlend(batch);
+    _geometry.Draw(batch.firstIndex, batch.indexCount);
+
+    pass.surface->DrawInto();
+    if (!_softLayer) _softLayer.emplace("the soft layer shader", sources::kVertex, sources::kSoftLayer);
+    _softLayer->Use();
+    _softLayer->Set("uWorldToClip", pass.worldToClip);
+    _softLayer->Set("uWorldToLightMap", _lightMap.WorldToUv());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _soft.Name());
+    glUniform1i(_softLayer->Location("uLayer"), 0);
+    _geometry.Draw(batch.firstIndex, batch.indexCount);
 }
 
 const Program& Device::ProgramFor(const Material& material) {

@@ -55,6 +55,8 @@ private:
     static bool IsShrunk(const DrawList::Batch& batch, const Pass& pass);
     std::optional<Rect> LitOnceArea(const DrawList::Batch& batch, const Pass& pass) const;
     void DrawLitOnce(const DrawList::Batch& batch, const Pass& pass, const Rect& area);
+    bool IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pass) const;
+    void DrawSoftly(const DrawList::Batch& batch, const Pass& pass);
     const Program& ProgramFor(const Material& material);
 
     TextureCache _textures;
@@ -67,6 +69,7 @@ private:
     std::optional<Program> _postResampled;
     std::optional<Program> _vignette;
     std::optional<Program> _lighting;
+    std::optional<Program> _softLayer;
 
     Surface _screenScene;
     Surface _textureScene;
@@ -75,6 +78,8 @@ private:
     Surface _copy;
     /// A batch that lies over itself many times, drawn unlit, to be lit once.
     Surface _layer;
+    /// A soft lit layer, lit and drawn where the light map lies and as coarsely.
+    Surface _soft;
     std::string_view _copyName;
     bool _isSoftware = false;
 };

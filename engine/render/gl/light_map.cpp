@@ -22,7 +22,7 @@ void LightMap::Draw(const View& view, glm::ivec2 pictureSize) {
     glClearColor(ambient.r, ambient.g, ambient.b, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    const Affine worldToClip = Affine::From(Vec2(-1.0f), 0.0f, Vec2(2.0f)) * _worldToUv;
+    const Affine worldToClip = WorldToClip();
     _shadows.Upload(lighting.shadows);
     glEnable(GL_BLEND);
     for (const LightShape& light : lighting.lights) {

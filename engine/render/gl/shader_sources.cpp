@@ -138,6 +138,14 @@ void main() {
 }
 )glsl";
 
+const std::string_view kSoftLayer = R"glsl(
+in vec2 vLightUv;
+uniform sampler2D uLayer;
+out vec4 oColor;
+
+void main() { oColor = texture(uLayer, vLightUv); }
+)glsl";
+
 // The light map holds half the light, so that a lamp can make a surface brighter than it was painted. Each of
 // OUTLINE, POWER and CONE is defined only for the lights that need it: the software rasteriser shades both sides of
 // a branch, and these would cost most lights thrice what they need.

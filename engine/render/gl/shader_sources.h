@@ -17,6 +17,8 @@ extern const std::string_view kSurfaceMain;
 
 /// Lights a layer that was drawn unlit, reading it pixel for pixel.
 extern const std::string_view kLighting;
+/// Shows a layer that was drawn where the light map lies.
+extern const std::string_view kSoftLayer;
 extern const std::string_view kLight;
 extern const std::string_view kShadow;
 extern const std::string_view kPost;
