@@ -33,8 +33,8 @@ private:
     void DrawLight(const LightShape& light, const Affine& worldToClip);
     const Program& LightProgramFor(const LightShape& light);
 
-    /// By the parts of the shader that the light needs.
-    std::array<std::optional<Program>, 8> _lightPrograms;
+    /// By the parts of the shader that the light needs, and the number of corners of its outline.
+    std::map<std::pair<int, int>, Program> _lightPrograms;
     Program _shadowProgram;
     GeometryBuffer _shadows;
     /// One for each size of picture lately drawn.

@@ -147,8 +147,8 @@ void main() { oColor = texture(uLayer, vLightUv); }
 )glsl";
 
 // The light map holds half the light, so that a lamp can make a surface brighter than it was painted. Each of
-// OUTLINE, POWER and CONE is defined only for the lights that need it: the software rasteriser shades both sides of
-// a branch, and these would cost most lights thrice what they need.
+// OUTLINE (the number of the outline's corners), POWER and CONE is defined only for the lights that need it: the
+// software rasteriser shades both sides of a branch, and these would cost most lights thrice what they need.
 const std::string_view kLight = R"glsl(
 in vec2 vWorld;
 uniform vec3 uColor;
@@ -156,18 +156,18 @@ uniform vec4 uSource;  // position, axis of the cone
 uniform vec4 uReach;   // inner and outer radius, inner and outer half angle
 uniform float uFalloff, uFalloffPower;
 uniform vec2 uOutline[16];
-uniform int uOutlineSize;
 out vec4 oColor;
 
 float Fade(float value, float full, float none) {
     return 1.0 - smoothstep(min(full, none - 1e-4), none, value);
 }
 
+#ifdef OUTLINE
 float DistanceOutside() {
     float nearest = 1e12;
     bool inside = false;
-    vec2 previous = uOutline[uOutlineSize - 1];
-    for (int i = 0; i < uOutlineSize; ++i) {
+    vec2 previous = uOutline[OUTLINE - 1];
+    for (int i = 0; i < OUTLINE; ++i) {
         vec2 edge = previous - uOutline[i], p = vWorld - uOutline[i];
         vec2 away = p - edge * clamp(dot(p, edge) / max(dot(edge, edge), 1e-8), 0.0, 1.0);
         nearest = min(nearest, dot(away, away));
@@ -177,13 +177,14 @@ float DistanceOutside() {
     }
     return inside ? 0.0 : sqrt(nearest);
 }
+#endif
 
 void main() {
     vec2 ray = vWorld - uSource.xy;
     float range = max(length(ray), 1e-5);
     float strength = uReach.y > 0.0 ? Fade(range, uReach.x, uReach.y) : 1.0;
 #ifdef OUTLINE
-    if (uOutlineSize > 0) strength *= Fade(DistanceOutside(), 0.0, uFalloff);
+    strength *= Fade(DistanceOutside(), 0.0, uFalloff);
 #endif
 #ifdef POWER
     strength = pow(max(strength, 1e-9), uFalloffPower);
