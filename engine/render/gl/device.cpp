@@ -144,18 +144,19 @@ void Device::DrawFinished(const View& view, Surface& target, Surface& scratch) {
 void Device::DrawScene(const View& view, Surface& target) {
     _textures.Age(view.time);
     _lightMap.Draw(view, target.Size());
-    target.ClearDepthAndStencil();
-    Clear(view.background);
-
     const Pass pass{.view = view,
                     .list = &view.scene,
                     .worldToClip = view.worldToClip,
                     .size = target.Size(),
                     .target = target.Name(),
-                    .surface = &target};
-    DrawMasks(pass);
-
+                    .surface = &target,
+                    .geometry = &_geometry};
     _geometry.Upload(view.scene);
+    DrawApart(pass);
+
+    target.ClearDepthAndStencil();
+    Clear(view.background);
+    DrawMasks(pass);
     size_t drawn = 0;
     for (const View::Copy& copy : view.copies) {
         DrawCoveringFirst(drawn, copy.batch, pass);
@@ -177,8 +178,9 @@ void Device::DrawMasks(Pass pass) {
 
     pass.list = &pass.view.masks;
     pass.surface = nullptr;
+    pass.geometry = &_maskGeometry;
     pass.writesMasks = true;
-    _geometry.Upload(pass.view.masks);
+    _maskGeometry.Upload(pass.view.masks);
     glColorMask(false, false, false, false);
     DrawBatches(pass.view.masks.Batches(), pass);
     glColorMask(true, true, true, true);
@@ -228,8 +230,12 @@ void Device::DrawVignette(const PostEffects& post) {
 void Device::DrawOverlay(const View& view, const DrawList& overlay, glm::ivec2 origin, glm::ivec2 size) {
     _geometry.Upload(overlay);
     const Affine pixelsToClip = Affine::From(Vec2(-1.0f), 0.0f, 2.0f / Vec2(size));
-    DrawBatches(overlay.Batches(),
-                {.view = view, .list = &overlay, .worldToClip = pixelsToClip, .size = size, .origin = origin});
+    DrawBatches(overlay.Batches(), {.view = view,
+                                    .list = &overlay,
+                                    .worldToClip = pixelsToClip,
+                                    .size = size,
+                                    .origin = origin,
+                                    .geometry = &_geometry});
 }
 
 void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& pass) {
@@ -262,8 +268,9 @@ void Device::DrawCoveringFirst(size_t first, size_t end, const Pass& pass) {
 }
 
 void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
-    if (const std::optional<Rect> area = LitOnceArea(batch, pass)) return DrawLitOnce(batch, pass, *area);
-    if (IsSoftAndFillsTheView(batch, pass)) return DrawSoftly(batch, pass);
+    if (const Apart* apart = ApartOf(batch, pass)) {
+        return apart->heap ? LightHeap(pass, *apart) : LaySoftLayer(batch, pass, *apart);
+    }
     const Material& material = MaterialOf(batch);
     const Program& program = ProgramFor(material);
     if (!program.IsValid()) return;
@@ -273,7 +280,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
     SetBlend(batch);
     SetStencil(batch.style, pass.writesMasks);
     SetClip(batch.style.clip, pass.origin);
-    _geometry.Draw(batch.firstIndex, batch.indexCount);
+    pass.geometry->Draw(batch.firstIndex, batch.indexCount);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -359,42 +366,73 @@ std::optional<Rect> Device::LitOnceArea(const DrawList::Batch& batch, const Pass
     return bounds;
 }
 
-void Device::DrawLitOnce(const DrawList::Batch& batch, const Pass& pass, const Rect& area) {
+void Device::DrawApart(const Pass& pass) {
+    _apart.clear();
+    size_t heaps = 0;
+    size_t softLayers = 0;
+    const std::span<const DrawList::Batch> batches = pass.list->Batches();
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        if (const std::optional<Rect> area = LitOnceArea(batch, pass)) {
+            if (heaps == _heaps.size()) _heaps.emplace_back();
+            Surface& layer = _heaps[heaps++];
+            if (DrawHeapUnlit(batch, pass, *area, layer)) _apart.push_back({index, &layer, area});
+        } else if (IsSoftAndFillsTheView(batch, pass)) {
+            if (softLayers == _softLayers.size()) _softLayers.emplace_back();
+            Surface& layer = _softLayers[softLayers++];
+            if (DrawSoftLayer(batch, pass, layer)) _apart.push_back({index, &layer, {}});
+        }
+    }
+}
+
+const Device::Apart* Device::ApartOf(const DrawList::Batch& batch, const Pass& pass) const {
+    if (pass.list != &pass.view.scene) return nullptr;
+    const auto index = static_cast<size_t>(&batch - pass.list->Batches().data());
+    const auto found =
+        std::find_if(_apart.begin(), _apart.end(), [&](const Apart& apart) { return apart.batch == index; });
+    return found == _apart.end() ? nullptr : &*found;
+}
+
+bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Surface& layer) {
     const Program& unlit = ProgramFor(Material::Unlit());
-    if (!unlit.IsValid()) return;
+    if (!unlit.IsValid()) return false;
     // The box's pixels, in the picture and in the layer alike.
     const Rect clip = pass.worldToClip.Bounds(area);
     const Vec2 half = Vec2(pass.size) * 0.5f;
     const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor((clip.min + 1.0f) * half)) - 1, glm::ivec2(0), pass.size);
     const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil((clip.max + 1.0f) * half)) + 1, glm::ivec2(0), pass.size);
     // Making the layer binds it, so it comes before the batch's own textures.
-    _layer.Allocate(pass.size);
-    _layer.DrawInto();
+    layer.Allocate(pass.size);
+    layer.DrawInto();
     unlit.Use();
-    if (!SetUniforms(unlit, Material::Unlit(), batch, pass)) return pass.surface->DrawInto();
+    if (!SetUniforms(unlit, Material::Unlit(), batch, pass)) return false;
     glEnable(GL_SCISSOR_TEST);
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _geometry.Draw(batch.firstIndex, batch.indexCount);
+    pass.geometry->Draw(batch.firstIndex, batch.indexCount);
     glDisable(GL_SCISSOR_TEST);
+    return true;
+}
 
-    pass.surface->DrawInto();
+void Device::LightHeap(const Pass& pass, const Apart& apart) {
     if (!_lighting) _lighting.emplace("the layer lighting shader", sources::kAreaVertex, sources::kLighting);
     _lighting->Use();
     _lighting->Set("uWorldToClip", pass.worldToClip);
-    _lighting->Set("uArea", Vec4(area.min, area.max));
+    _lighting->Set("uArea", Vec4(apart.heap->min, apart.heap->max));
     _lighting->Set("uWorldToLightMap", _lightMap.WorldToUv());
     _lighting->Set("uHaze", Vec4(pass.view.lighting.ambient, 1.0f) * pass.view.lighting.haze);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _layer.Name());
+    glBindTexture(GL_TEXTURE_2D, apart.surface->Name());
     glUniform1i(_lighting->Location("uLayer"), 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _lightMap.TextureName());
     glUniform1i(_lighting->Location("uLightMap"), 1);
     glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
@@ -426,29 +464,32 @@ bool Device::IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pas
     return bounds.Contains(pass.view.bounds.min) && bounds.Contains(pass.view.bounds.max);
 }
 
-void Device::DrawSoftly(const DrawList::Batch& batch, const Pass& pass) {
+bool Device::DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer) {
     const Material& material = MaterialOf(batch);
     const Program& program = ProgramFor(material);
-    if (!program.IsValid()) return;
-    _soft.Allocate(_lightMap.Size());
-    _soft.DrawInto();
+    if (!program.IsValid()) return false;
+    layer.Allocate(_lightMap.Size());
+    layer.DrawInto();
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     program.Use();
-    if (!SetUniforms(program, material, batch, pass)) return pass.surface->DrawInto();
+    if (!SetUniforms(program, material, batch, pass)) return false;
     program.Set("uWorldToClip", _lightMap.WorldToClip());
     SetBlend(batch);
-    _geometry.Draw(batch.firstIndex, batch.indexCount);
+    pass.geometry->Draw(batch.firstIndex, batch.indexCount);
+    return true;
+}
 
-    pass.surface->DrawInto();
+void Device::LaySoftLayer(const DrawList::Batch& batch, const Pass& pass, const Apart& apart) {
     if (!_softLayer) _softLayer.emplace("the soft layer shader", sources::kVertex, sources::kSoftLayer);
     _softLayer->Use();
     _softLayer->Set("uWorldToClip", pass.worldToClip);
     _softLayer->Set("uWorldToLightMap", _lightMap.WorldToUv());
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _soft.Name());
+    glBindTexture(GL_TEXTURE_2D, apart.surface->Name());
     glUniform1i(_softLayer->Location("uLayer"), 0);
-    _geometry.Draw(batch.firstIndex, batch.indexCount);
+    SetBlend(batch);
+    pass.geometry->Draw(batch.firstIndex, batch.indexCount);
 }
 
 const Program& Device::ProgramFor(const Material& material) {
