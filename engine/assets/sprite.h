@@ -12,6 +12,8 @@ class ImagePage;
 /// A picture on a page of an atlas. Sprites never change and last as long as the program, so a `const Sprite*` may
 /// be kept anywhere. Lengths are in world units, and y runs up both in the world and on the page.
 struct Sprite {
+    static constexpr size_t kMaxOutlineCorners = 8;
+
     /// The margins that keep their size when the sprite is sliced.
     struct Border {
         float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
@@ -40,6 +42,9 @@ struct Sprite {
     std::vector<Rect> cover;
     /// How many of `cover`, from its start, are solid, with no clear pixel near enough to be filtered in.
     size_t solidCover = 0;
+    /// Corners of a convex shape, counter-clockwise, that holds all that a small sprite shows in less than `quad`.
+    /// Empty where `quad` is as good.
+    std::vector<Vec2> outline;
     Border border;
     /// Every pixel of `quad` is solid.
     bool opaque = false;

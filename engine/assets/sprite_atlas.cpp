@@ -47,6 +47,12 @@ Sprite ReadSprite(const Value& entry, std::string_view atlasName, const std::deq
         sprite.solidCover = std::min<size_t>(std::max(solid.AsInt(), 0), sprite.cover.size());
     }
 
+    if (const Value& outline = entry["outline"];
+        outline.IsList() && outline.AsList().size() >= 3 && outline.AsList().size() <= Sprite::kMaxOutlineCorners) {
+        for (const Value& point : outline.AsList())
+            sprite.outline.push_back((corner + PairAt(point)) / sprite.pixelsPerUnit);
+    }
+
     const Vec2 leftBottom = PairAt(entry["border"]) / sprite.pixelsPerUnit;
     const Vec2 rightTop = PairAt(entry["border"], 2) / sprite.pixelsPerUnit;
     sprite.border = {leftBottom.x, leftBottom.y, rightTop.x, rightTop.y};

@@ -49,7 +49,21 @@ void DrawList::AddRect(TextureRef texture, const Rect& rect, const Rect& uv, Col
     AddQuad(texture, Corners(rect, uv, {Vec2(0.0f), Vec2(1.0f)}, color));
 }
 
-void DrawList::AddSprite(const Sprite& sprite, Color color) { AddStretched(sprite, sprite.Bounds(), color); }
+void DrawList::AddSprite(const Sprite& sprite, Color color) {
+    const size_t corners = sprite.outline.size();
+    if (corners < 3 || corners > Sprite::kMaxOutlineCorners) return AddStretched(sprite, sprite.Bounds(), color);
+
+    // A fan of the outline shows what the quad would, over fewer pixels.
+    const Rect bounds = sprite.Bounds();
+    std::array<Vertex, Sprite::kMaxOutlineCorners> vertices;
+    std::array<uint32_t, 3 * (Sprite::kMaxOutlineCorners - 2)> fan{};
+    for (size_t i = 0; i < corners; ++i) {
+        const Vec2 point = sprite.outline[i];
+        vertices[i] = {point, sprite.UvAt(point), color, (point - bounds.min) / bounds.Size()};
+    }
+    for (uint32_t i = 1; i + 1 < corners; ++i) std::copy_n(std::array{0u, i, i + 1}.begin(), 3, &fan[3 * (i - 1)]);
+    AddIndices(sprite.page, AddVertices(std::span(vertices).first(corners)), std::span(fan).first(3 * (corners - 2)));
+}
 
 void DrawList::AddStretched(const Sprite& sprite, const Rect& rect, Color color) {
     for (const bool solid : {false, true}) {

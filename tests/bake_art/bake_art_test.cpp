@@ -133,6 +133,44 @@ TEST_F(BakeArt, OnlyTheSolidMiddleOfALargeSpriteIsCoveredAsSolid) {
     for (float angle = 0.5f; angle < 360; angle += 5) EXPECT_FALSE(solidAt(Rotated({0.47f, 0}, angle))) << angle;
 }
 
+TEST_F(BakeArt, ASmallSpriteWithClearCornersHasAnOutlineThatHoldsAllItShows) {
+    sources.Write("props/cone.svg",
+                  Svg(R"(viewBox="0 0 100 100" data-ppu="100")", R"(<path d="M50,5 L95,95 L5,95 Z" fill="red"/>)"));
+    sources.Write("props/block.svg", Square("blue", R"(data-ppu="16")"));
+    const SpriteAtlas atlas = BakeAndOpen("props");
+
+    EXPECT_THAT(atlas.Find("props/block")->outline, ElementsAre());
+    const Sprite& cone = *atlas.Find("props/cone");
+    const std::vector<Vec2>& outline = cone.outline;
+    ASSERT_GE(outline.size(), 3u);
+    ASSERT_LE(outline.size(), Sprite::kMaxOutlineCorners);
+    const auto inside = [&](Vec2 point) {
+        for (size_t i = 0; i < outline.size(); ++i) {
+            if (Cross(outline[(i + 1) % outline.size()] - outline[i], point - outline[i]) < -1e-6f) return false;
+        }
+        return true;
+    };
+    float area = 0.0f;
+    for (size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]) / 2;
+    EXPECT_LT(area, 0.8f * cone.quad.Size().x * cone.quad.Size().y);
+    // Every pixel that shows, and the clear one beside it that filtering reaches, lies within it and within the quad.
+    const Bitmap page = cone.page->AcquirePixels().value();
+    const Vec2 texel = cone.quad.Size() / (cone.uv.Size() * Vec2(page.width, page.height));
+    for (float y = cone.quad.min.y; y < cone.quad.max.y; y += texel.y) {
+        for (float x = cone.quad.min.x; x < cone.quad.max.x; x += texel.x) {
+            const Vec2 point = Vec2(x, y) + texel * 0.5f;
+            if (Sample(cone, point).a == 0) continue;
+            for (const Vec2 reach : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+                const Vec2 near = glm::clamp(point + reach * texel * 1.49f, cone.quad.min, cone.quad.max);
+                EXPECT_TRUE(inside(near)) << near.x << ", " << near.y;
+            }
+        }
+    }
+    for (const Vec2 corner : outline) {
+        EXPECT_TRUE(cone.quad.Grown(1e-5f).Contains(corner)) << corner.x << ", " << corner.y;
+    }
+}
+
 TEST_F(BakeArt, RemakesOnlyWhatChanged) {
     sources.Write("a/one.svg", Square("red"));
     sources.Write("a/two.svg", Square("red"));

@@ -1,6 +1,8 @@
 #include "tools/bake_art/cutout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -22,6 +24,10 @@ constexpr int kSolidMargin = 8;
 
 enum class Fill { Blank, Partial, Solid };
 constexpr int kSmallestCoveredArea = 192 * 192;
+/// A fan of at most six triangles. Each costs a software rasteriser about as much as a few hundred pixels.
+constexpr size_t kMaxOutlineCorners = 8;
+/// Of the whole box, that an outline must leave out.
+constexpr double kLeastOutlineSaving = 0.2;
 
 uint8_t Premultiply(uint8_t colour, uint8_t alpha) { return static_cast<uint8_t>((colour * alpha + 127) / 255); }
 
@@ -57,6 +63,29 @@ bool IsSolid(const Bitmap& bitmap, PixelRect cell) {
     return true;
 }
 
+/// The part of a box that filtering can draw anything in: what is within a pixel of something drawn.
+PixelRect Trimmed(const Bitmap& bitmap, PixelRect box) {
+    const PixelRect reach = WithMargin(bitmap, box);
+    int left = reach.x + reach.width;
+    int bottom = reach.y + reach.height;
+    int right = reach.x - 1;
+    int top = reach.y - 1;
+    for (int y = reach.y; y < reach.y + reach.height; ++y) {
+        for (int x = reach.x; x < reach.x + reach.width; ++x) {
+            if (bitmap.At(x, y).a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    const int x0 = std::max(left - 1, box.x);
+    const int y0 = std::max(bottom - 1, box.y);
+    const int x1 = std::min(right + 2, box.x + box.width);
+    const int y1 = std::min(top + 2, box.y + box.height);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
 struct Run {
     PixelRect box;
     Fill fill = Fill::Blank;
@@ -75,6 +104,75 @@ std::vector<Run> DrawnRunsOfRow(const Bitmap& bitmap, int y) {
         }
     }
     return runs;
+}
+
+struct Point {
+    double x = 0.0, y = 0.0;
+    Point operator-(Point other) const { return {x - other.x, y - other.y}; }
+    Point operator+(Point other) const { return {x + other.x, y + other.y}; }
+    Point operator*(double scale) const { return {x * scale, y * scale}; }
+    bool operator<(Point other) const { return x < other.x || (x == other.x && y < other.y); }
+};
+
+double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+
+/// Counter-clockwise, without points on its edges.
+std::vector<Point> ConvexHull(std::vector<Point> points) {
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end(), [](Point a, Point b) { return a.x == b.x && a.y == b.y; }),
+                 points.end());
+    if (points.size() < 3) return points;
+    std::vector<Point> hull(points.size() * 2);
+    size_t size = 0;
+    const auto add = [&](Point point, size_t floor) {
+        while (size >= floor + 2 && Cross(hull[size - 1] - hull[size - 2], point - hull[size - 2]) <= 0.0) --size;
+        hull[size++] = point;
+    };
+    for (const Point point : points) add(point, 0);
+    const size_t lower = size - 1;
+    for (size_t i = points.size() - 1; i-- > 0;) add(points[i], lower);
+    hull.resize(size - 1);
+    return hull;
+}
+
+double Area(const std::vector<Point>& polygon) {
+    double twice = 0.0;
+    for (size_t i = 0; i < polygon.size(); ++i) twice += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    return twice / 2.0;
+}
+
+/// Takes corners away, each time where it adds the least area: an edge goes, and its neighbours reach on until they
+/// meet. All stays within the box of `size`.
+void Simplify(std::vector<Point>& polygon, Point size) {
+    constexpr double kSlack = 1e-9;
+    while (polygon.size() > kMaxOutlineCorners) {
+        const size_t count = polygon.size();
+        double leastAdded = std::numeric_limits<double>::infinity();
+        size_t best = count;
+        Point meeting;
+        for (size_t i = 0; i < count; ++i) {
+            const Point a = polygon[i];
+            const Point b = polygon[(i + 1) % count];
+            const Point before = a - polygon[(i + count - 1) % count];
+            const Point after = b - polygon[(i + 2) % count];
+            const double turn = Cross(before, after);
+            if (std::abs(turn) <= kSlack) continue;
+            const double t = Cross(b - a, after) / turn;
+            const Point point = a + before * t;
+            if (t < 0.0 || Cross(b - a, before) / turn < 0.0) continue;
+            if (point.x < -kSlack || point.y < -kSlack || point.x > size.x + kSlack || point.y > size.y + kSlack)
+                continue;
+            const double added = Cross(point - a, b - a) / 2.0;
+            if (added < leastAdded) {
+                leastAdded = added;
+                best = i;
+                meeting = point;
+            }
+        }
+        if (best == count) return;
+        polygon[best] = meeting;
+        polygon.erase(polygon.begin() + static_cast<std::ptrdiff_t>((best + 1) % count));
+    }
 }
 
 }  // namespace
@@ -149,6 +247,36 @@ PixelRect DrawnBounds(const Bitmap& bitmap) {
     return WithMargin(bitmap, {left, bottom, right - left, top - bottom});
 }
 
+std::vector<std::array<float, 2>> Outline(const Bitmap& bitmap) {
+    // The corners of each row's drawn run, grown by the pixel that filtering reaches.
+    std::vector<Point> points;
+    for (int y = 0; y < bitmap.height; ++y) {
+        int left = bitmap.width;
+        int right = -1;
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.At(x, y).a == 0) continue;
+            left = std::min(left, x);
+            right = x;
+        }
+        if (right < 0) continue;
+        const double x0 = std::max(left - 1, 0);
+        const double x1 = std::min(right + 2, bitmap.width);
+        const double y0 = std::max(y - 1, 0);
+        const double y1 = std::min(y + 2, bitmap.height);
+        points.insert(points.end(), {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}});
+    }
+    std::vector<Point> outline = ConvexHull(std::move(points));
+    Simplify(outline, {static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)});
+    const double whole = static_cast<double>(bitmap.width) * bitmap.height;
+    if (outline.size() < 3 || outline.size() > kMaxOutlineCorners ||
+        Area(outline) > (1.0 - kLeastOutlineSaving) * whole) {
+        return {};
+    }
+    std::vector<std::array<float, 2>> corners;
+    for (const Point point : outline) corners.push_back({static_cast<float>(point.x), static_cast<float>(point.y)});
+    return corners;
+}
+
 Covering Cover(const Bitmap& bitmap) {
     if (bitmap.width * bitmap.height < kSmallestCoveredArea) return {{{0, 0, bitmap.width, bitmap.height}}};
 
@@ -169,7 +297,8 @@ Covering Cover(const Bitmap& bitmap) {
     std::stable_partition(runs.begin(), runs.end(), [](const Run& run) { return run.fill == Fill::Solid; });
     Covering covering;
     for (const Run& run : runs) {
-        covering.boxes.push_back(run.box);
+        // The cells are coarse: a partial box need not reach further than what is drawn in it.
+        covering.boxes.push_back(run.fill == Fill::Solid ? run.box : Trimmed(bitmap, run.box));
         covering.solid += run.fill == Fill::Solid;
     }
     return covering;

@@ -79,6 +79,8 @@ nlohmann::json Describe(const Cutout& cutout, size_t page, const stbrp_rect& rec
     const Covering covering = Cover(cutout.bitmap);
     for (const PixelRect& box : covering.boxes) cover.push_back({box.x, box.y, box.width, box.height});
     const int padding = PaddingOf(cutout);
+    const bool drawnWhole = !cutout.repeats && cutout.border == std::array<float, 4>{} && covering.boxes.size() == 1;
+    nlohmann::json outline = drawnWhole ? nlohmann::json(Outline(cutout.bitmap)) : nlohmann::json::array();
     return {
         {"name", cutout.name},
         {"page", page},
@@ -91,6 +93,7 @@ nlohmann::json Describe(const Cutout& cutout, size_t page, const stbrp_rect& rec
         {"opaque", IsOpaque(cutout.bitmap)},
         {"cover", cover},
         {"solidCover", covering.solid},
+        {"outline", outline},
     };
 }
 

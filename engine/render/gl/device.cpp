@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <limits>
+#include <numbers>
+
 #include "engine/assets/image_page.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl/shader_sources.h"
@@ -13,6 +16,9 @@ namespace {
 constexpr int kMaxSoftwareRows = 720;
 /// By area. Up to here plain filtering misses hardly a texel, and so does not shimmer.
 constexpr float kMaxTexelsPerPixel = 5.0f;
+/// How many times over, on average, a batch's triangles must cover the box round them before the batch is drawn
+/// unlit and then lit once: lighting reads the light map in each pixel of each triangle.
+constexpr float kLeastOverlapToLightOnce = 3.0f;
 
 bool IsSoftwareRasteriser() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -169,17 +175,19 @@ void Device::DrawFinished(const View& view, Surface& target, Surface& scratch) {
 void Device::DrawScene(const View& view, Surface& target) {
     _textures.Age(view.time);
     _lightMap.Draw(view, target.Size());
-    target.ClearDepthAndStencil();
-    Clear(view.background);
-
     const Pass pass{.view = view,
                     .list = &view.scene,
                     .worldToClip = view.worldToClip,
                     .size = target.Size(),
-                    .target = target.Name()};
-    DrawMasks(pass);
-
+                    .target = target.Name(),
+                    .surface = &target,
+                    .geometry = &_geometry};
     _geometry.Upload(view.scene);
+    DrawApart(pass);
+
+    target.ClearDepthAndStencil();
+    Clear(view.background);
+    DrawMasks(pass);
     size_t drawn = 0;
     for (const View::Copy& copy : view.copies) {
         DrawCoveringFirst(drawn, copy.batch, pass);
@@ -200,8 +208,10 @@ void Device::DrawMasks(Pass pass) {
     if (std::all_of(batches.begin(), batches.end(), ignoresMasks)) return;
 
     pass.list = &pass.view.masks;
+    pass.surface = nullptr;
+    pass.geometry = &_maskGeometry;
     pass.writesMasks = true;
-    _geometry.Upload(pass.view.masks);
+    _maskGeometry.Upload(pass.view.masks);
     glColorMask(false, false, false, false);
     DrawBatches(pass.view.masks.Batches(), pass);
     glColorMask(true, true, true, true);
@@ -232,22 +242,31 @@ void Device::DrawPost(const PostEffects& post, Surface& source, bool samePixels)
 void Device::DrawVignette(const PostEffects& post) {
     if (!_vignette) _vignette.emplace("the vignette shader", sources::kVignetteVertex, sources::kVignette);
     const Vec4 vignette = VignetteOf(post);
-    // The vignette begins at a distance of the square root of twice its start; the polygon's sides fall a little short.
-    constexpr float kInscribed = 0.995f;
+    // The outer polygon holds the picture's corners; past the end of the vignette one band of full shade reaches it.
+    constexpr float kBands = 8.0f;
+    const float outer = std::sqrt(2.0f) / std::cos(std::numbers::pi_v<float> / sources::kVignetteSides);
+    const float outerSquared = outer * outer * 0.5f;
+    if (vignette.y >= outerSquared) return;
+    const float last = std::min(vignette.z, outerSquared);
+    const int bands = static_cast<int>(kBands) + (last < outerSquared ? 1 : 0);
     _vignette->Use();
-    _vignette->Set("uHole", std::min(std::sqrt(2.0f * vignette.y), 1.0f) * kInscribed);
+    _vignette->Set("uRings", Vec4(vignette.y, last, outer, kBands));
     _vignette->Set("uVignette", vignette);
     _vignette->Set("uVignetteColor", post.vignetteColor);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, sources::kVignetteVertices);
+    glDrawArrays(GL_TRIANGLES, 0, bands * sources::kVignetteVertices);
 }
 
 void Device::DrawOverlay(const View& view, const DrawList& overlay, glm::ivec2 origin, glm::ivec2 size) {
     _geometry.Upload(overlay);
     const Affine pixelsToClip = Affine::From(Vec2(-1.0f), 0.0f, 2.0f / Vec2(size));
-    DrawBatches(overlay.Batches(),
-                {.view = view, .list = &overlay, .worldToClip = pixelsToClip, .size = size, .origin = origin});
+    DrawBatches(overlay.Batches(), {.view = view,
+                                    .list = &overlay,
+                                    .worldToClip = pixelsToClip,
+                                    .size = size,
+                                    .origin = origin,
+                                    .geometry = &_geometry});
 }
 
 void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& pass) {
@@ -287,6 +306,9 @@ void Device::DrawCoveringFirst(size_t first, size_t end, const Pass& pass) {
 }
 
 void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
+    if (const Apart* apart = ApartOf(batch, pass)) {
+        return apart->heap ? LightHeap(pass, *apart) : LaySoftLayer(batch, pass, *apart);
+    }
     const Material& material = MaterialOf(batch);
     const Program& program = ProgramFor(material);
     if (!program.IsValid()) return;
@@ -296,7 +318,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
     SetBlend(batch);
     SetStencil(batch.style, pass.writesMasks);
     SetClip(batch.style.clip, pass.origin);
-    _geometry.Draw(batch.firstIndex, batch.indexCount);
+    pass.geometry->Draw(batch.firstIndex, batch.indexCount);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -354,6 +376,158 @@ bool Device::IsShrunk(const DrawList::Batch& batch, const Pass& pass) {
         if (area > 0.0f && std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) > area * limit) return true;
     }
     return false;
+}
+
+// The light is the same for every layer of the batch, and blending is linear: so the layers, laid over each other
+// unlit, and then lit, give the picture that lighting each of them would.
+std::optional<Rect> Device::LitOnceArea(const DrawList::Batch& batch, const Pass& pass) const {
+    const Material& material = MaterialOf(batch);
+    if (!pass.surface || !material.lit || !material.shaderSource.empty() || material.blend != BlendMode::Alpha ||
+        Covers(batch) || batch.style.maskInteraction != MaskInteraction::None || batch.style.clip) {
+        return std::nullopt;
+    }
+    const std::span<const Vertex> vertices = pass.list->Vertices();
+    const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    float covered = 0.0f;
+    for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        const Vec2 a = vertices[indices[i]].position;
+        const Vec2 b = vertices[indices[i + 1]].position;
+        const Vec2 c = vertices[indices[i + 2]].position;
+        covered += std::abs(Cross(b - a, c - a)) / 2.0f;
+        bounds = {glm::min(bounds.min, glm::min(a, glm::min(b, c))), glm::max(bounds.max, glm::max(a, glm::max(b, c)))};
+    }
+    if (covered < kLeastOverlapToLightOnce * bounds.Size().x * bounds.Size().y) return std::nullopt;
+    // Only what is in view is drawn, and only that is lit.
+    bounds = {glm::max(bounds.min, pass.view.bounds.min), glm::min(bounds.max, pass.view.bounds.max)};
+    if (!(bounds.Size().x > 0.0f && bounds.Size().y > 0.0f)) return std::nullopt;
+    return bounds;
+}
+
+void Device::DrawApart(const Pass& pass) {
+    _apart.clear();
+    size_t heaps = 0;
+    size_t softLayers = 0;
+    const std::span<const DrawList::Batch> batches = pass.list->Batches();
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        if (const std::optional<Rect> area = LitOnceArea(batch, pass)) {
+            if (heaps == _heaps.size()) _heaps.emplace_back();
+            Surface& layer = _heaps[heaps++];
+            if (DrawHeapUnlit(batch, pass, *area, layer)) _apart.push_back({index, &layer, area});
+        } else if (IsSoftAndFillsTheView(batch, pass)) {
+            if (softLayers == _softLayers.size()) _softLayers.emplace_back();
+            Surface& layer = _softLayers[softLayers++];
+            if (DrawSoftLayer(batch, pass, layer)) _apart.push_back({index, &layer, {}});
+        }
+    }
+}
+
+const Device::Apart* Device::ApartOf(const DrawList::Batch& batch, const Pass& pass) const {
+    if (pass.list != &pass.view.scene) return nullptr;
+    const auto index = static_cast<size_t>(&batch - pass.list->Batches().data());
+    const auto found =
+        std::find_if(_apart.begin(), _apart.end(), [&](const Apart& apart) { return apart.batch == index; });
+    return found == _apart.end() ? nullptr : &*found;
+}
+
+bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Surface& layer) {
+    const Program& unlit = ProgramFor(Material::Unlit());
+    if (!unlit.IsValid()) return false;
+    // The box's pixels, in the picture and in the layer alike.
+    const Rect clip = pass.worldToClip.Bounds(area);
+    const Vec2 half = Vec2(pass.size) * 0.5f;
+    const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor((clip.min + 1.0f) * half)) - 1, glm::ivec2(0), pass.size);
+    const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil((clip.max + 1.0f) * half)) + 1, glm::ivec2(0), pass.size);
+    // Making the layer binds it, so it comes before the batch's own textures.
+    layer.Allocate(pass.size);
+    layer.DrawInto();
+    unlit.Use();
+    if (!SetUniforms(unlit, Material::Unlit(), batch, pass)) return false;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    pass.geometry->Draw(batch.firstIndex, batch.indexCount);
+    glDisable(GL_SCISSOR_TEST);
+    return true;
+}
+
+void Device::LightHeap(const Pass& pass, const Apart& apart) {
+    if (!_lighting) _lighting.emplace("the layer lighting shader", sources::kAreaVertex, sources::kLighting);
+    _lighting->Use();
+    _lighting->Set("uWorldToClip", pass.worldToClip);
+    _lighting->Set("uArea", Vec4(apart.heap->min, apart.heap->max));
+    _lighting->Set("uWorldToLightMap", _lightMap.WorldToUv());
+    _lighting->Set("uHaze", Vec4(pass.view.lighting.ambient, 1.0f) * pass.view.lighting.haze);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, apart.surface->Name());
+    glUniform1i(_lighting->Location("uLayer"), 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _lightMap.TextureName());
+    glUniform1i(_lighting->Location("uLightMap"), 1);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+// Where a lit layer's texels are no finer than the light map's, the map's resolution loses none of it: lit and drawn
+// there, it is laid over the picture with one read instead of two. Its edges would blur, so they must lie out of view;
+// the holes in its cover are clear all round, and their edges show nothing.
+bool Device::IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pass) const {
+    const Material& material = MaterialOf(batch);
+    const ImagePage* page = batch.texture.page;
+    if (!pass.surface || !page || !material.lit || !material.shaderSource.empty() ||
+        material.blend != BlendMode::Alpha || Covers(batch) || batch.style.maskInteraction != MaskInteraction::None ||
+        batch.style.clip) {
+        return false;
+    }
+    const float texelArea = _lightMap.TexelSize() * _lightMap.TexelSize();
+    const float pageArea = static_cast<float>(page->width) * static_cast<float>(page->height);
+    const std::span<const Vertex> vertices = pass.list->Vertices();
+    const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        const Vertex& a = vertices[indices[i]];
+        const Vertex& b = vertices[indices[i + 1]];
+        const Vertex& c = vertices[indices[i + 2]];
+        const float area = std::abs(Cross(b.position - a.position, c.position - a.position));
+        if (std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) * pageArea * texelArea > area) return false;
+        bounds = {glm::min(bounds.min, glm::min(a.position, glm::min(b.position, c.position))),
+                  glm::max(bounds.max, glm::max(a.position, glm::max(b.position, c.position)))};
+    }
+    return bounds.Contains(pass.view.bounds.min) && bounds.Contains(pass.view.bounds.max);
+}
+
+bool Device::DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer) {
+    const Material& material = MaterialOf(batch);
+    const Program& program = ProgramFor(material);
+    if (!program.IsValid()) return false;
+    layer.Allocate(_lightMap.Size());
+    layer.DrawInto();
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    program.Use();
+    if (!SetUniforms(program, material, batch, pass)) return false;
+    program.Set("uWorldToClip", _lightMap.WorldToClip());
+    SetBlend(batch);
+    pass.geometry->Draw(batch.firstIndex, batch.indexCount);
+    return true;
+}
+
+void Device::LaySoftLayer(const DrawList::Batch& batch, const Pass& pass, const Apart& apart) {
+    if (!_softLayer) _softLayer.emplace("the soft layer shader", sources::kVertex, sources::kSoftLayer);
+    _softLayer->Use();
+    _softLayer->Set("uWorldToClip", pass.worldToClip);
+    _softLayer->Set("uWorldToLightMap", _lightMap.WorldToUv());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, apart.surface->Name());
+    glUniform1i(_softLayer->Location("uLayer"), 0);
+    SetBlend(batch);
+    pass.geometry->Draw(batch.firstIndex, batch.indexCount);
 }
 
 const Program& Device::ProgramFor(const Material& material) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "engine/render/gl/light_map.h"
@@ -35,6 +36,9 @@ private:
         glm::ivec2 origin{0};
         /// Batches that show it are left out, since a picture cannot be read while it is drawn.
         GLuint target = 0;
+        /// Where a scene is drawn; none for masks and the overlay.
+        Surface* surface = nullptr;
+        const GeometryBuffer* geometry = nullptr;
         bool writesMasks = false;
     };
 
@@ -51,23 +55,48 @@ private:
     void DrawBatch(const DrawList::Batch& batch, const Pass& pass);
     bool SetUniforms(const Program& program, const Material& material, const DrawList::Batch& batch, const Pass& pass);
     static bool IsShrunk(const DrawList::Batch& batch, const Pass& pass);
+    /// A batch drawn on a surface of its own before the scene, and laid over the scene in its turn.
+    struct Apart {
+        size_t batch = 0;
+        Surface* surface = nullptr;
+        /// For a heap of lit sprites: what it covers in view. None for a soft layer.
+        std::optional<Rect> heap;
+    };
+    /// All before the scene, whose drawing would otherwise be broken off for each.
+    void DrawApart(const Pass& pass);
+    const Apart* ApartOf(const DrawList::Batch& batch, const Pass& pass) const;
+    std::optional<Rect> LitOnceArea(const DrawList::Batch& batch, const Pass& pass) const;
+    bool DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Surface& layer);
+    void LightHeap(const Pass& pass, const Apart& apart);
+    bool IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pass) const;
+    bool DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer);
+    void LaySoftLayer(const DrawList::Batch& batch, const Pass& pass, const Apart& apart);
     const Program& ProgramFor(const Material& material);
 
     TextureCache _textures;
     LightMap _lightMap;
     GeometryBuffer _geometry;
+    /// Apart from the scene's, which stays in place while the masks are drawn.
+    GeometryBuffer _maskGeometry;
     /// By source, so that materials which differ only in their values share one.
     std::map<std::string, Program, std::less<>> _litPrograms;
     std::map<std::string, Program, std::less<>> _unlitPrograms;
     std::optional<Program> _postInPlace;
     std::optional<Program> _postResampled;
     std::optional<Program> _vignette;
+    std::optional<Program> _lighting;
+    std::optional<Program> _softLayer;
 
     Surface _screenScene;
     Surface _textureScene;
     Surface _picture;
     Picture _read;
     Surface _copy;
+    /// Heaps of lit sprites, drawn unlit, to be lit once.
+    std::deque<Surface> _heaps;
+    /// Soft lit layers, lit and drawn where the light map lies and as coarsely.
+    std::deque<Surface> _softLayers;
+    std::vector<Apart> _apart;
     std::string_view _copyName;
     bool _isSoftware = false;
 };

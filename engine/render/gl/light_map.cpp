@@ -22,7 +22,7 @@ void LightMap::Draw(const View& view, glm::ivec2 pictureSize) {
     glClearColor(ambient.r, ambient.g, ambient.b, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    const Affine worldToClip = Affine::From(Vec2(-1.0f), 0.0f, Vec2(2.0f)) * _worldToUv;
+    const Affine worldToClip = WorldToClip();
     _shadows.Upload(lighting.shadows);
     glEnable(GL_BLEND);
     for (const LightShape& light : lighting.lights) {
@@ -58,16 +58,17 @@ void LightMap::DrawShadows(const LightShape& light, const Affine& worldToClip) {
 }
 
 const Program& LightMap::LightProgramFor(const LightShape& light) {
-    const bool outline = light.outlineSize > 0;
+    const int corners = light.outlineSize;
     const bool power = light.falloffPower != 1.0f;
     const bool cone = light.innerHalfAngle < 3.14f;
-    std::optional<Program>& program = _lightPrograms[outline | power << 1 | cone << 2];
-    if (!program) {
-        const std::string defines = fmt::format("{}{}{}", outline ? "#define OUTLINE\n" : "",
-                                                power ? "#define POWER\n" : "", cone ? "#define CONE\n" : "");
-        program.emplace("the light shader", sources::kAreaVertex, defines + std::string(sources::kLight));
-    }
-    return *program;
+    const std::pair key{power | cone << 1, corners};
+    if (const auto found = _lightPrograms.find(key); found != _lightPrograms.end()) return found->second;
+    // A loop of a known length is unrolled, and costs the software rasteriser far less.
+    const std::string defines = fmt::format("{}{}{}", corners > 0 ? fmt::format("#define OUTLINE {}\n", corners) : "",
+                                            power ? "#define POWER\n" : "", cone ? "#define CONE\n" : "");
+    return _lightPrograms
+        .try_emplace(key, "the light shader", sources::kAreaVertex, defines + std::string(sources::kLight))
+        .first->second;
 }
 
 void LightMap::DrawLight(const LightShape& light, const Affine& worldToClip) {
@@ -81,7 +82,6 @@ void LightMap::DrawLight(const LightShape& light, const Affine& worldToClip) {
     program.Set("uReach", Vec4(light.innerRadius, light.outerRadius, light.innerHalfAngle, light.outerHalfAngle));
     program.Set("uFalloff", std::max(light.falloff, _texelSize));
     program.Set("uFalloffPower", light.falloffPower);
-    program.Set("uOutlineSize", static_cast<float>(light.outlineSize));
     glUniform2fv(program.Location("uOutline"), light.outlineSize, &light.outline[0].x);
     glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ZERO, GL_ZERO);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

@@ -20,7 +20,12 @@ public:
     void Draw(const View& view, glm::ivec2 pictureSize);
 
     GLuint TextureName() const { return _surface->Name(); }
+    glm::ivec2 Size() const { return _surface->Size(); }
     const Affine& WorldToUv() const { return _worldToUv; }
+    /// For drawing into a picture of the map's size that lies where the map does.
+    Affine WorldToClip() const { return Affine::From(Vec2(-1.0f), 0.0f, Vec2(2.0f)) * _worldToUv; }
+    /// A texel's side, in world units.
+    float TexelSize() const { return _texelSize; }
 
 private:
     void Fit(const Rect& bounds, glm::ivec2 pictureSize);
@@ -28,8 +33,8 @@ private:
     void DrawLight(const LightShape& light, const Affine& worldToClip);
     const Program& LightProgramFor(const LightShape& light);
 
-    /// By the parts of the shader that the light needs.
-    std::array<std::optional<Program>, 8> _lightPrograms;
+    /// By the parts of the shader that the light needs, and the number of corners of its outline.
+    std::map<std::pair<int, int>, Program> _lightPrograms;
     Program _shadowProgram;
     GeometryBuffer _shadows;
     /// One for each size of picture lately drawn.

@@ -35,20 +35,25 @@ void main() {
 }
 )glsl";
 
-// A frame round the picture, from its edges in to a polygon of 32 sides inside the circle where the vignette
-// begins. Its strip's vertices go in pairs round the polygon, the first at 45 degrees so that the picture's corners
-// are among them.
+// Bands between polygons round the middle of the picture, from the circle where the vignette begins out past the
+// picture's corners. The shade changes smoothly and only with the distance from the middle, so each polygon's corners
+// can carry it, and the pixels only blend what they are given.
 const std::string_view kVignetteVertex = R"glsl(
 const int kSides = 32;
-uniform float uHole;  // the polygon's radius, from 0 to 1
-out vec2 vWorld;
+uniform vec4 uRings;  // half the squared radius of the first and the last inner polygon, the outer radius, bands
+uniform vec3 uVignette;
+uniform vec3 uVignetteColor;
+out vec4 vColor;
 
 void main() {
-    float angle = 0.785398 + float(gl_VertexID >> 1) * 6.283185 / float(kSides);
-    vec2 direction = vec2(cos(angle), sin(angle));
-    vec2 edge = direction / max(abs(direction.x), abs(direction.y));
-    vWorld = (gl_VertexID & 1) == 0 ? direction * uHole : clamp(edge, -1.0, 1.0);
-    gl_Position = vec4(vWorld, 0.0, 1.0);
+    int corner = gl_VertexID % 6, quad = gl_VertexID / 6;
+    int side = quad % kSides + int(corner == 2 || corner == 4 || corner == 5);
+    float ring = float(quad / kSides + int(corner == 1 || corner == 2 || corner == 4));
+    float radius = ring <= uRings.w ? sqrt(2.0 * mix(uRings.x, uRings.y, ring / uRings.w)) : uRings.z;
+    float angle = float(side) * 6.283185 / float(kSides);
+    float shade = uVignette.x * smoothstep(uVignette.y, uVignette.z, radius * radius * 0.5);
+    vColor = vec4(uVignetteColor * shade, shade);
+    gl_Position = vec4(radius * cos(angle), radius * sin(angle), 0.0, 1.0);
 }
 )glsl";
 
@@ -117,9 +122,33 @@ void main() {
 }
 )glsl";
 
+// As the surface shader lights what it shades.
+const std::string_view kLighting = R"glsl(
+in vec2 vWorld;
+uniform sampler2D uLayer;
+uniform sampler2D uLightMap;
+uniform mat3x2 uWorldToLightMap;
+uniform vec4 uHaze;
+out vec4 oColor;
+
+void main() {
+    vec4 color = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0);
+    vec3 light = texture(uLightMap, uWorldToLightMap * vec3(vWorld, 1.0)).rgb * 2.0;
+    oColor = vec4(color.rgb * light + (light * uHaze.a - uHaze.rgb) * color.a, color.a);
+}
+)glsl";
+
+const std::string_view kSoftLayer = R"glsl(
+in vec2 vLightUv;
+uniform sampler2D uLayer;
+out vec4 oColor;
+
+void main() { oColor = texture(uLayer, vLightUv); }
+)glsl";
+
 // The light map holds half the light, so that a lamp can make a surface brighter than it was painted. Each of
-// OUTLINE, POWER and CONE is defined only for the lights that need it: the software rasteriser shades both sides of
-// a branch, and these would cost most lights thrice what they need.
+// OUTLINE (the number of the outline's corners), POWER and CONE is defined only for the lights that need it: the
+// software rasteriser shades both sides of a branch, and these would cost most lights thrice what they need.
 const std::string_view kLight = R"glsl(
 in vec2 vWorld;
 uniform vec3 uColor;
@@ -127,18 +156,18 @@ uniform vec4 uSource;  // position, axis of the cone
 uniform vec4 uReach;   // inner and outer radius, inner and outer half angle
 uniform float uFalloff, uFalloffPower;
 uniform vec2 uOutline[16];
-uniform int uOutlineSize;
 out vec4 oColor;
 
 float Fade(float value, float full, float none) {
     return 1.0 - smoothstep(min(full, none - 1e-4), none, value);
 }
 
+#ifdef OUTLINE
 float DistanceOutside() {
     float nearest = 1e12;
     bool inside = false;
-    vec2 previous = uOutline[uOutlineSize - 1];
-    for (int i = 0; i < uOutlineSize; ++i) {
+    vec2 previous = uOutline[OUTLINE - 1];
+    for (int i = 0; i < OUTLINE; ++i) {
         vec2 edge = previous - uOutline[i], p = vWorld - uOutline[i];
         vec2 away = p - edge * clamp(dot(p, edge) / max(dot(edge, edge), 1e-8), 0.0, 1.0);
         nearest = min(nearest, dot(away, away));
@@ -148,13 +177,14 @@ float DistanceOutside() {
     }
     return inside ? 0.0 : sqrt(nearest);
 }
+#endif
 
 void main() {
     vec2 ray = vWorld - uSource.xy;
     float range = max(length(ray), 1e-5);
     float strength = uReach.y > 0.0 ? Fade(range, uReach.x, uReach.y) : 1.0;
 #ifdef OUTLINE
-    if (uOutlineSize > 0) strength *= Fade(DistanceOutside(), 0.0, uFalloff);
+    strength *= Fade(DistanceOutside(), 0.0, uFalloff);
 #endif
 #ifdef POWER
     strength = pow(max(strength, 1e-9), uFalloffPower);
@@ -217,15 +247,10 @@ void main() {
 
 // What the post-processing shader does with a gain of 1 and no lens, as a colour to blend over the picture.
 const std::string_view kVignette = R"glsl(
-in vec2 vWorld;
-uniform vec3 uVignette;
-uniform vec3 uVignetteColor;
+in vec4 vColor;
 out vec4 oColor;
 
-void main() {
-    float shade = uVignette.x * smoothstep(uVignette.y, uVignette.z, dot(vWorld, vWorld) * 0.5);
-    oColor = vec4(uVignetteColor * shade, shade);
-}
+void main() { oColor = vColor; }
 )glsl";
 
 }  // namespace gl::sources

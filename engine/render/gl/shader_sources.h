@@ -15,12 +15,18 @@ extern const std::string_view kSurfacePrelude;
 extern const std::string_view kPlainShade;
 extern const std::string_view kSurfaceMain;
 
+/// Lights a layer that was drawn unlit, reading it pixel for pixel.
+extern const std::string_view kLighting;
+/// Shows a layer that was drawn where the light map lies.
+extern const std::string_view kSoftLayer;
 extern const std::string_view kLight;
 extern const std::string_view kShadow;
 extern const std::string_view kPost;
-/// The post-processing shader's vignette alone, blended over the picture in a frame that leaves out its middle.
+/// The post-processing shader's vignette alone, blended over the picture in bands of triangles that leave out its
+/// middle: `kVignetteVertices` for each band.
 extern const std::string_view kVignetteVertex;
 extern const std::string_view kVignette;
-constexpr int kVignetteVertices = 2 * (32 + 1);
+constexpr int kVignetteSides = 32;
+constexpr int kVignetteVertices = 6 * kVignetteSides;
 
 }  // namespace gl::sources
