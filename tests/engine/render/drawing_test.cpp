@@ -107,8 +107,8 @@ TEST(Drawing, TheSolidPartOfASpriteKeepsItsPlaceInTheOrder) {
     for (const float x : {-0.4f, 0.4f}) EXPECT_THAT(stage.At(x, -0.5f), Shows(Color{0.5f, 0.5f, 0, 1})) << x;
 }
 
-// A window's picture leaves a page out until the page is read and all on the device, which takes it a slice a
-// picture; then the art looks as it does when drawn at once.
+// A window's picture leaves a page out until the page is read and made on the device by a thread of its own; then the
+// art looks as it does when drawn at once.
 TEST(Drawing, ArtReadAheadIsLeftOutUntilItIsAllThereAndThenLooksTheSame) {
     constexpr std::string_view kTree =
         R"({"name": "Tree", "components": {"SpriteRenderer": {"sprite": "rite/blossom_tree"}}})";
