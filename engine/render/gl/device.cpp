@@ -13,6 +13,8 @@ namespace {
 constexpr int kMaxSoftwareRows = 720;
 /// By area. Up to here plain filtering misses hardly a texel, and so does not shimmer.
 constexpr float kMaxTexelsPerPixel = 5.0f;
+/// Of the game's time. A software rasteriser keeps much memory for each compiled program.
+constexpr float kMaxProgramIdleSeconds = 30.0f;
 
 bool IsSoftwareRasteriser() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -137,6 +139,12 @@ void Device::DrawFinished(const View& view, Surface& target, Surface& scratch) {
 
 void Device::DrawScene(const View& view, Surface& target) {
     _textures.Age(view.time);
+    for (auto* programs : {&_litPrograms, &_unlitPrograms}) {
+        std::erase_if(*programs, [&](auto& entry) {
+            // One that failed stays, so that its error is logged once.
+            return entry.second.IsValid() && std::abs(view.time - entry.second.lastUsed) > kMaxProgramIdleSeconds;
+        });
+    }
     _lightMap.Draw(view, target.Size());
     target.ClearDepthAndStencil();
     Clear(view.background);
@@ -251,6 +259,7 @@ void Device::DrawCoveringFirst(size_t first, size_t end, const Pass& pass) {
 void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
     const Material& material = MaterialOf(batch);
     const Program& program = ProgramFor(material);
+    program.lastUsed = pass.view.time;
     if (!program.IsValid()) return;
     program.Use();
     if (!SetUniforms(program, material, batch, pass)) return;
