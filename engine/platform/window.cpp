@@ -76,6 +76,26 @@ void RequireGraphics() {
     CreateContext("", SDL_WINDOW_HIDDEN);
 }
 
+struct SharedContext {
+    SDL_Window* surface;
+    SDL_GLContext context;
+};
+
+SharedContext* CreateSharedContext() {
+    RequireGraphics();
+    // Two threads cannot draw into one surface, so the worker has a hidden one of its own.
+    SDL_Window* surface = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext shared = surface ? SDL_GL_CreateContext(surface) : nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(window, context);
+    if (shared) return new SharedContext{surface, shared};
+    if (surface) SDL_DestroyWindow(surface);
+    return nullptr;
+}
+
+bool UseSharedContext(const SharedContext& shared) { return SDL_GL_MakeCurrent(shared.surface, shared.context) == 0; }
+
 glm::ivec2 Size() {
     glm::ivec2 size = Screen::kDefaultSize;
     if (visible) SDL_GL_GetDrawableSize(window, &size.x, &size.y);

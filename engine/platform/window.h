@@ -21,6 +21,12 @@ bool IsOpen();
 /// and ends the process with status 1. Headless, draw into a framebuffer of your own.
 void RequireGraphics();
 
+/// A second context for a worker thread, which shares textures and sync objects with the window's. Make it on the
+/// thread that draws; the worker then calls `UseSharedContext` with it. Null where the system gives none.
+struct SharedContext;
+SharedContext* CreateSharedContext();
+bool UseSharedContext(const SharedContext& shared);
+
 /// The whole framebuffer, in pixels.
 glm::ivec2 Size();
 /// Where the picture goes: centred and in its own proportions. Whoever draws clears the bars around it.

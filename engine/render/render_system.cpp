@@ -11,8 +11,8 @@ REGISTER_SYSTEM(RenderSystem, SystemOrder::Render);
 
 namespace {
 
-/// Pictures between two looks around the view.
-constexpr int kPicturesBetweenReadsAhead = 8;
+/// Pictures over which a look around the view is shared.
+constexpr size_t kPicturesPerLookAround = 8;
 
 bool Holds(const ShaderValues& values, const Texture& texture) {
     const std::span<const ShaderValues::Entry> entries = values.Entries();
@@ -86,9 +86,10 @@ const View& RenderSystem::BuildMainView(glm::ivec2 size) {
 const View& RenderSystem::PrepareScreen(glm::ivec2 size) {
     const View& view = BuildMainView(size);
     const WorldOptions& options = World::Get().Options();
-    if ((options.windowed || options.readsAhead) && ++_picturesSinceReadAhead >= kPicturesBetweenReadsAhead) {
-        _picturesSinceReadAhead = 0;
-        if (const Camera* camera = Camera::Main()) _screenView.ReadAheadAround(camera->cullingMask);
+    const Camera* camera = Camera::Main();
+    if ((options.windowed || options.readsAhead) && camera) {
+        _screenView.ReadAheadAround(camera->cullingMask, _picturesReadingAhead++ % kPicturesPerLookAround,
+                                    kPicturesPerLookAround);
     }
     _overlay.Clear();
     for (Overlay* overlay : Overlay::All()) {

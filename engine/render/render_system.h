@@ -54,7 +54,7 @@ private:
     std::vector<OwnedPass> _passes;
     std::vector<const RenderPass*> _cameraPasses;
     std::vector<Renderer*> _seen;
-    int _picturesSinceReadAhead = 0;
+    size_t _picturesReadingAhead = 0;
     double _now = 0.0;
     uint32_t _seed;
 };

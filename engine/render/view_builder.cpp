@@ -84,11 +84,12 @@ void ViewBuilder::DrawItems() {
     }
 }
 
-void ViewBuilder::ReadAheadAround(LayerMask layers) {
+void ViewBuilder::ReadAheadAround(LayerMask layers, size_t share, size_t shares) {
     _around.clear();
     _renderers.Find(_view.bounds.Grown(Length(_view.bounds.Extents())), layers, _around);
     _aroundList.Clear();
-    for (Renderer* renderer : _around) {
+    for (size_t i = share; i < _around.size(); i += shares) {
+        Renderer* renderer = _around[i];
         _aroundList.style = {.material = &renderer->SharedMaterial()};
         _aroundList.transform = renderer->DrawTransform();
         renderer->Guarded([&] { renderer->Draw(_aroundList); });

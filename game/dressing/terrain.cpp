@@ -10,6 +10,28 @@ namespace {
 /// No trim reaches further than this beyond the outline.
 constexpr float kTrimReach = 0.7f;
 
+/// Every piece, in the scene or not: finding them through the scene would walk all of it for each piece first drawn.
+std::vector<const Terrain*>& Pieces() {
+    static std::vector<const Terrain*> pieces;
+    return pieces;
+}
+
+/// Where a walk of the scene from its roots meets the object, or nothing if the walk never does.
+std::optional<std::vector<size_t>> PlaceInScene(const SceneObject& object) {
+    std::vector<size_t> place;
+    const SceneObject* at = &object;
+    for (; at->Parent(); at = at->Parent()) {
+        const std::span<SceneObject* const> siblings = at->Parent()->Children();
+        place.push_back(std::find(siblings.begin(), siblings.end(), at) - siblings.begin());
+    }
+    const std::span<SceneObject* const> roots = World::Get().Roots();
+    const auto root = std::find(roots.begin(), roots.end(), at);
+    if (root == roots.end()) return std::nullopt;
+    place.push_back(root - roots.begin());
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
 }  // namespace
 
 void TerrainTheme::Describe(Schema<TerrainTheme>& schema) {
@@ -28,6 +50,11 @@ void Terrain::Describe(Schema<Terrain>& schema) {
     schema.Field("points", &Terrain::points);
     schema.Field("joins", &Terrain::joins);
 }
+
+Terrain::Terrain() { Pieces().push_back(this); }
+
+// From the back, where a scene that is being taken down finds each at once.
+Terrain::~Terrain() { Pieces().erase(std::find(Pieces().rbegin(), Pieces().rend(), this).base() - 1); }
 
 void Terrain::OnLoaded() {
     Require(points.size() >= 3, "an outline needs three points");
@@ -57,10 +84,13 @@ std::vector<Outline> Terrain::Neighbours() const {
     std::vector<Outline> outlines;
     if (!joins) return outlines;
     const Rect reach = Bounds().Grown(theme->fade);
-    for (const Terrain* other : World::Get().FindAll<Terrain>(/*includeInactive=*/true)) {
-        if (other != this && other->joins && other->theme == theme && other->Bounds().Overlaps(reach)) {
-            outlines.push_back(other->WorldOutline());
-        }
+    // In the scene's order, which the joins depend on.
+    std::vector<std::pair<std::vector<size_t>, const Terrain*>> found;
+    for (const Terrain* other : Pieces()) {
+        if (other == this || !other->joins || other->theme != theme || !other->Bounds().Overlaps(reach)) continue;
+        if (auto place = PlaceInScene(other->Object())) found.emplace_back(std::move(*place), other);
     }
+    std::sort(found.begin(), found.end());
+    for (const auto& [place, other] : found) outlines.push_back(other->WorldOutline());
     return outlines;
 }

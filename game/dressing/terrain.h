@@ -10,6 +10,9 @@ class Terrain : public Renderer {
 public:
     static void Describe(Schema<Terrain>& schema);
 
+    Terrain();
+    ~Terrain() override;
+
 private:
     void OnLoaded() override;
     Rect LocalBounds() const override { return _bounds; }

@@ -19,6 +19,8 @@ constexpr float kMaxTexelsPerPixel = 5.0f;
 /// How many times over, on average, a batch's triangles must cover the box round them before the batch is drawn
 /// unlit and then lit once: lighting reads the light map in each pixel of each triangle.
 constexpr float kLeastOverlapToLightOnce = 3.0f;
+/// Of the game's time. A software rasteriser keeps much memory for each compiled program.
+constexpr float kMaxProgramIdleSeconds = 30.0f;
 
 bool IsSoftwareRasteriser() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -174,6 +176,12 @@ void Device::DrawFinished(const View& view, Surface& target, Surface& scratch) {
 
 void Device::DrawScene(const View& view, Surface& target) {
     _textures.Age(view.time);
+    for (auto* programs : {&_litPrograms, &_unlitPrograms}) {
+        std::erase_if(*programs, [&](auto& entry) {
+            // One that failed stays, so that its error is logged once.
+            return entry.second.IsValid() && std::abs(view.time - entry.second.lastUsed) > kMaxProgramIdleSeconds;
+        });
+    }
     _lightMap.Draw(view, target.Size());
     const Pass pass{.view = view,
                     .list = &view.scene,
@@ -311,6 +319,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
     }
     const Material& material = MaterialOf(batch);
     const Program& program = ProgramFor(material);
+    program.lastUsed = pass.view.time;
     if (!program.IsValid()) return;
     program.Use();
     if (!SetUniforms(program, material, batch, pass)) return;

@@ -27,6 +27,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     bool IsValid() const { return _program != 0; }
+    /// Of the game's time, when a picture last drew with it.
+    mutable float lastUsed = 0.0f;
     void Use() const { glUseProgram(_program); }
     const std::vector<Uniform>& Uniforms() const { return _uniforms; }
     /// -1, which GL ignores, for a uniform that the shaders do not read.

@@ -37,6 +37,14 @@ void Surface::Allocate(glm::ivec2 size, Texture::Format format, int levels) {
     }
 }
 
+void Surface::Adopt(GLuint texture, glm::ivec2 size, int levels) {
+    Release();
+    _texture = texture;
+    _size = size;
+    _format = Texture::Format::Rgba;
+    _levels = levels;
+}
+
 void Surface::Upload(int firstRow, int rowCount, const uint8_t* pixels) {
     glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -20,6 +20,8 @@ public:
     /// Discards the picture if the size changes. With more than one level, the mipmaps are left to be written.
     void Allocate(glm::ivec2 size, Texture::Format format = Texture::Format::Rgba, int levels = 1);
     void Upload(int firstRow, int rowCount, const uint8_t* pixels);
+    /// Takes over a texture that was made elsewhere, such as by another context.
+    void Adopt(GLuint texture, glm::ivec2 size, int levels);
 
     glm::ivec2 Size() const { return _size; }
     GLuint Name() const { return _texture; }

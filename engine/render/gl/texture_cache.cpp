@@ -1,17 +1,23 @@
 #include "engine/render/gl/texture_cache.h"
 
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include "engine/assets/image_page.h"
+#include "engine/platform/window.h"
 
 namespace gl {
 namespace {
 
 constexpr float kMaxIdleSeconds = 20.0f;
-/// Of the pages read ahead, in each picture: a software rasteriser takes about a millisecond for a megabyte.
-constexpr size_t kBytesSentAhead = 1 << 20;
-/// Of a page that is to be drawn, in each picture until it is all there.
-constexpr size_t kBytesSentWhenWanted = 2 << 20;
+/// Of pixels handed to the other thread and not yet on the device.
+constexpr size_t kMaxBytesMaking = 48 << 20;
 /// Smaller ones would mix a sprite with its neighbours on the page.
 constexpr int kLastMipmap = 2;
+constexpr GLuint64 kForever = ~GLuint64{0};
 
 TextureCache* current = nullptr;
 
@@ -34,21 +40,112 @@ Picture Halved(const uint8_t* pixels, glm::ivec2 size) {
     return halved;
 }
 
-/// Made here rather than by the device, whose way costs a software rasteriser many times as much, most of all the
-/// first time that it meets a size.
-void MakeMipmaps(const Surface& surface, const uint8_t* pixels) {
-    glBindTexture(GL_TEXTURE_2D, surface.Name());
+/// With the mipmaps that a shrunk page is drawn through. Made here rather than by the device, whose way costs a
+/// software rasteriser many times as much, most of all the first time that it meets a size.
+GLuint MakePage(const Bitmap& pixels, bool repeats) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, kLastMipmap + 1, GL_RGBA8, pixels.width, pixels.height);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    Picture level = Halved(pixels, surface.Size());
+    const auto send = [](int level, int width, int height, const uint8_t* texels) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    };
+    send(0, pixels.width, pixels.height, &pixels.texels[0].r);
+    Picture level = Halved(&pixels.texels[0].r, {pixels.width, pixels.height});
     for (int index = 1;; ++index) {
-        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        level.pixels.data());
-        if (index == kLastMipmap) return;
+        send(index, level.width, level.height, level.pixels.data());
+        if (index == kLastMipmap) break;
         level = Halved(level.pixels.data(), {level.width, level.height});
     }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return texture;
 }
 
+struct MadePage {
+    int index = 0;
+    GLuint texture = 0;
+    glm::ivec2 size{0};
+    GLsync fence = nullptr;
+};
+
 }  // namespace
+
+/// Pages made on a thread of its own, whose context shares them with the drawing one: allocating, filling and
+/// shrinking a large texture costs a software rasteriser more than a frame.
+class TextureCache::Maker {
+public:
+    /// Null where there can be no second context.
+    static Maker* Start() {
+        Window::SharedContext* context = Window::CreateSharedContext();
+        if (!context) return nullptr;
+        auto* maker = new Maker;
+        std::promise<bool> usable;
+        std::future<bool> isUsable = usable.get_future();
+        std::thread([maker, context, usable = std::move(usable)]() mutable {
+            const bool ok = Window::UseSharedContext(*context);
+            usable.set_value(ok);
+            if (ok) maker->Run();
+        }).detach();
+        if (isUsable.get()) return maker;
+        delete maker;
+        return nullptr;
+    }
+
+    void Add(int index, Bitmap pixels, bool repeats) {
+        const std::lock_guard lock(_mutex);
+        _bytes += pixels.texels.size() * sizeof(Texel);
+        _waiting.push_back({index, std::move(pixels), repeats});
+        _changed.notify_all();
+    }
+
+    size_t BytesMaking() {
+        const std::lock_guard lock(_mutex);
+        return _bytes;
+    }
+
+    /// The pages made since the last call. With `wait`, all that were added.
+    std::vector<MadePage> TakeMade(bool wait) {
+        std::unique_lock lock(_mutex);
+        if (wait) _changed.wait(lock, [&] { return _bytes == 0; });
+        return std::exchange(_made, {});
+    }
+
+private:
+    struct Job {
+        int index = 0;
+        Bitmap pixels;
+        bool repeats = false;
+    };
+
+    void Run() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _changed.wait(lock, [&] { return !_waiting.empty(); });
+            Job job = std::move(_waiting.front());
+            _waiting.pop_front();
+            lock.unlock();
+            MadePage made{.index = job.index, .size = {job.pixels.width, job.pixels.height}};
+            made.texture = MakePage(job.pixels, job.repeats);
+            made.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            glFlush();
+            const size_t bytes = job.pixels.texels.size() * sizeof(Texel);
+            job.pixels = {};
+            lock.lock();
+            _bytes -= bytes;
+            _made.push_back(made);
+            _changed.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Job> _waiting;
+    size_t _bytes = 0;
+    std::vector<MadePage> _made;
+};
 
 TextureCache::TextureCache() {
     constexpr std::array<uint8_t, 4> kWhitePixel{255, 255, 255, 255};
@@ -89,25 +186,23 @@ GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
     auto found = _pages.find(source.index);
     if (found == _pages.end()) {
         if (waitsForPages) {
-            // Drawn once it is on the device: a slice a picture, so that no one picture stalls.
+            // Drawn once it is on the device, so that no one picture stalls.
             source.ReadAhead();
             if (source.IsBeingRead()) return 0;
         }
         found = _pages.try_emplace(source.index).first;
-        Begin(found->second, source);
+        Begin(found->second, source, /*here=*/!waitsForPages);
     }
     Page& page = found->second;
     page.lastDrawn = _now;
-    if (shrunk && !page.hasMipmaps && page.surface.Name() != 0) {
-        MakeMipmaps(page.surface, page.pixels ? &page.pixels->texels[0].r : page.surface.Read().pixels.data());
-        page.hasMipmaps = true;
-        _shrunkBefore.insert(source.index);
+    if (page.making) {
+        if (waitsForPages) return 0;
+        TakeMade(/*wait=*/true);
     }
-    if (page.pixels && page.rowsSent < page.pixels->height) {
-        Send(page, waitsForPages ? kBytesSentWhenWanted : SIZE_MAX, /*keepPixels=*/true);
-        if (page.rowsSent < page.pixels->height) return 0;
+    if (page.made) {
+        if (glClientWaitSync(page.made, 0, waitsForPages ? 0 : kForever) == GL_TIMEOUT_EXPIRED) return 0;
+        glDeleteSync(std::exchange(page.made, nullptr));
     }
-    page.pixels.reset();
     if (page.surface.Name() == 0) return 0;
 
     glBindTexture(GL_TEXTURE_2D, page.surface.Name());
@@ -115,48 +210,47 @@ GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
     return page.surface.Name();
 }
 
-void TextureCache::Begin(Page& page, const ImagePage& source) const {
+void TextureCache::Begin(Page& page, const ImagePage& source, bool here) {
     page.source = &source;
     page.lastDrawn = _now;
-    page.pixels = source.AcquirePixels();
-    page.rowsSent = 0;
-    if (!page.pixels) return;
-    // The levels below cost no memory until they are written.
-    page.surface.Allocate({page.pixels->width, page.pixels->height}, Texture::Format::Rgba, kLastMipmap + 1);
-    if (!source.repeats) return;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    std::optional<Bitmap> pixels = source.AcquirePixels();
+    if (!pixels) return;
+    if (!here && !std::exchange(_hasTriedMaker, true)) _maker = Maker::Start();
+    if (here || !_maker) {
+        page.surface.Adopt(MakePage(*pixels, source.repeats), {pixels->width, pixels->height}, kLastMipmap + 1);
+        return;
+    }
+    page.making = true;
+    _maker->Add(source.index, std::move(*pixels), source.repeats);
 }
 
-size_t TextureCache::Send(Page& page, size_t budget, bool keepPixels) {
-    const Bitmap& pixels = *page.pixels;
-    const size_t rowBytes = sizeof(Texel) * pixels.width;
-    const int rows = static_cast<int>(
-        std::min<size_t>(std::max<size_t>(budget / rowBytes, 1), static_cast<size_t>(pixels.height - page.rowsSent)));
-    page.surface.Upload(page.rowsSent, rows, &pixels.texels[static_cast<size_t>(page.rowsSent) * pixels.width].r);
-    page.rowsSent += rows;
-    if (page.rowsSent == pixels.height && !keepPixels) page.pixels.reset();
-    return budget - std::min(budget, rows * rowBytes);
+void TextureCache::TakeMade(bool wait) {
+    if (!_maker) return;
+    for (const MadePage& made : _maker->TakeMade(wait)) {
+        const auto found = _pages.find(made.index);
+        if (found == _pages.end() || !found->second.making) {
+            glDeleteSync(made.fence);
+            glDeleteTextures(1, &made.texture);
+            continue;
+        }
+        Page& page = found->second;
+        page.surface.Adopt(made.texture, made.size, kLastMipmap + 1);
+        page.made = made.fence;
+        page.making = false;
+    }
 }
 
 void TextureCache::SendAhead() {
-    size_t budget = kBytesSentAhead;
-    for (auto& [index, page] : _pages) {
-        if (budget > 0 && page.pixels && page.rowsSent < page.pixels->height) {
-            budget = Send(page, budget, _shrunkBefore.contains(index));
-        }
-    }
-    while (budget > 0) {
+    // Without another thread, a page a picture.
+    for (bool more = true; more && (!_maker || _maker->BytesMaking() < kMaxBytesMaking); more = _maker != nullptr) {
         const ImagePage* source = ImagePage::NextRead();
         if (!source) return;
         const auto [entry, isNew] = _pages.try_emplace(source->index);
-        Page& page = entry->second;
-        if (!isNew) {
+        if (isNew) {
+            Begin(entry->second, *source, /*here=*/false);
+        } else {
             source->CancelReadAhead();
-            continue;
         }
-        Begin(page, *source);
-        if (page.pixels) budget = Send(page, budget, _shrunkBefore.contains(source->index));
     }
 }
 
@@ -164,13 +258,15 @@ void TextureCache::Age(float now) {
     _now = now;
     for (auto entry = _pages.begin(); entry != _pages.end();) {
         Page& page = entry->second;
-        if (std::abs(now - page.lastDrawn) <= kMaxIdleSeconds) {
+        if (page.making || std::abs(now - page.lastDrawn) <= kMaxIdleSeconds) {
             ++entry;
             continue;
         }
+        if (page.made) glDeleteSync(page.made);
         page.source->Relinquish();
         entry = _pages.erase(entry);
     }
+    TakeMade(/*wait=*/false);
     SendAhead();
 }
 

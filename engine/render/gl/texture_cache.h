@@ -1,17 +1,17 @@
 #pragma once
 
 #include <map>
-#include <optional>
-#include <set>
-#include <vector>
+#include <memory>
 
 #include "engine/assets/bitmap.h"
 #include "engine/render/gl/surface.h"
 
+class ImagePage;
+
 namespace gl {
 
-/// The device's copies of atlas pages and textures. A page is copied when it is first drawn, or a slice a picture
-/// ahead of that once its pixels have been read ahead, so that no one picture pays for a whole large page.
+/// The device's copies of atlas pages and textures. A page is copied when it is first drawn; one that was read ahead is
+/// made on the device by a thread of its own, mipmaps and all, so that no picture pays for it.
 class TextureCache {
 public:
     TextureCache();
@@ -30,31 +30,35 @@ public:
     GLuint Prepare(TextureRef texture, bool shrunk = false);
     Surface& SurfaceOf(const Texture& texture);
 
-    /// Lets go of the pages that have not been drawn for a long while of the game's time, and sends the next slice of
-    /// those read ahead. Once a picture.
+    /// Lets go of the pages that have not been drawn for a long while of the game's time, takes those that the other
+    /// thread has made, and hands it those that were read ahead. Once a picture.
     void Age(float now);
 
 private:
+    class Maker;
+
     struct Page {
         const ImagePage* source = nullptr;
         Surface surface;
-        bool hasMipmaps = false;
         float lastDrawn = 0.0f;
-        /// Until the page is all on the device and, if it was drawn shrunk before, drawn: it will need mipmaps.
-        std::optional<Bitmap> pixels;
-        int rowsSent = 0;
+        /// With the other thread.
+        bool making = false;
+        /// Signalled once the device has all of it.
+        GLsync made = nullptr;
     };
 
     GLuint PreparePage(const ImagePage& source, bool shrunk);
-    void Begin(Page& page, const ImagePage& source) const;
-    /// Gives what is left of the budget.
-    static size_t Send(Page& page, size_t budget, bool keepPixels);
+    /// Makes the page here, or has it made.
+    void Begin(Page& page, const ImagePage& source, bool here);
+    /// With `wait`, also those still to be made.
+    void TakeMade(bool wait);
     void SendAhead();
 
     std::map<int, Page> _pages;
-    /// Pages that had mipmaps made, also after they were let go of.
-    std::set<int> _shrunkBefore;
     std::map<const Texture*, Surface> _textures;
+    /// Made once it is first needed, and then never destroyed, as the device is not.
+    Maker* _maker = nullptr;
+    bool _hasTriedMaker = false;
     Surface _white;
     float _now = 0.0f;
 };

@@ -124,8 +124,8 @@ TEST(Drawing, WhatIsBehindACoverShowsWhereverTheCoverLeavesThePictureOpen) {
     EXPECT_THAT(stage.At(-corner.x, -corner.y), Shows(kGreen));
 }
 
-// A window's picture leaves a page out until the page is read and all on the device, which takes it a slice a
-// picture; then the art looks as it does when drawn at once.
+// A window's picture leaves a page out until the page is read and made on the device by a thread of its own; then the
+// art looks as it does when drawn at once.
 TEST(Drawing, ArtReadAheadIsLeftOutUntilItIsAllThereAndThenLooksTheSame) {
     constexpr std::string_view kTree =
         R"({"name": "Tree", "components": {"SpriteRenderer": {"sprite": "rite/blossom_tree"}}})";
