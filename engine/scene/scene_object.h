@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/hook.h"
-#include "engine/scene/pool.h"
+#include "engine/scene/pooled_vector.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/transform.h"
 
@@ -168,9 +168,9 @@ private:
     // A hook's bit is clear once none of the components may override it, which spares a moving object the walk.
     mutable uint32_t _hooks = 0;
     int _layer = 0;
-    std::vector<SceneObject*> _children;
+    PooledVector<SceneObject*> _children;
     SceneObject* _parent = nullptr;
-    std::vector<std::unique_ptr<Component>> _components;
+    PooledVector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
     bool _active = false;
     bool _inWorld = false;  // false while its scene is still loading
