@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr size_t kFetchAhead = 8;
+constexpr size_t kFetchAhead = 16;
 
 }  // namespace
 
