@@ -157,7 +157,9 @@ void RigidBody::FollowTransform() {
 
 void RigidBody::WriteTransform() {
     const float rotation = _body->Angle() == _shownAngle ? _shownRotation : _body->Angle() * kRadToDeg;
+    _writing = true;
     Object().SetPositionAndRotation(_body->Position(), rotation);
+    _writing = false;
     _shownPosition = Position();
     _shownRotation = Object().Rotation();
     _shownAngle = _body->Angle();

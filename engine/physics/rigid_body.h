@@ -78,7 +78,10 @@ private:
     void OnLoaded() override;
     void Awake() override { MarkStale(); }
     void OnDestroy() override;
-    void OnTransformChanged() override { MarkStale(); }
+    /// What the step itself writes needs no catching up; what moves it along with a parent does.
+    void OnTransformChanged() override {
+        if (!_writing) MarkStale();
+    }
     void Synchronize(PhysicsSystem& physics) override;
 
     /// The up-to-date body in the simulation. There is none before Awake.
@@ -103,4 +106,5 @@ private:
     float _shownRotation = 0.0f;
     float _shownAngle = 0.0f;  // the body's, in radians
     bool _destroyed = false;
+    bool _writing = false;
 };

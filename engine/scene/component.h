@@ -4,6 +4,7 @@
 
 #include "engine/scene/content.h"
 #include "engine/scene/log.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scene_event.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +17,10 @@ inline constexpr int kEngineOrder = -1000;
 /// needs, and says REGISTER_COMPONENT in its source file. Its constructor must have no effect outside itself.
 class Component : public Entity {
 public:
+    // A scene's components lie together, in the order in which they were made.
+    static void* operator new(size_t size) { return ScenePool::Allocate(size); }
+    static void operator delete(void* place, size_t size) { ScenePool::Free(place, size); }
+
     static void Describe(Schema<Component>& schema);
 
     SceneObject& Object() const { return *_object; }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr size_t kFetchAhead = 8;
+constexpr size_t kFetchAhead = 16;
 
 }  // namespace
 
@@ -20,8 +20,13 @@ void HookList::Run() {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         // A big scene's components and objects are far apart in memory, and most calls touch both: fetch them ahead.
+        // A move reads the object's first two cache lines.
         if (i + kFetchAhead < count) __builtin_prefetch(_components[i + kFetchAhead]);
-        if (i + kFetchAhead / 2 < count) __builtin_prefetch(&_components[i + kFetchAhead / 2]->Object());
+        if (i + kFetchAhead / 2 < count) {
+            const auto* object = reinterpret_cast<const char*>(&_components[i + kFetchAhead / 2]->Object());
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 64);
+        }
         Component* component = _components[i];
         if (!Belongs(*component)) {
             anyLeft = true;

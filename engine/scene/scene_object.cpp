@@ -74,7 +74,11 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlace) {
         Log::Error("{} cannot become a child of {}", Path(), parent->Path());
         return;
     }
-    std::erase(_parent ? _parent->_children : World::Get()._roots, this);
+    if (_parent) {
+        std::erase(_parent->_children, this);
+    } else {
+        std::erase(World::Get()._roots, this);
+    }
     if (!parent) World::Get()._roots.push_back(this);
     Link(parent, keepWorldPlace);
     ForTree([](SceneObject& moved) {

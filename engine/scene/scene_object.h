@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/hook.h"
+#include "engine/scene/pooled_vector.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/transform.h"
 
@@ -18,6 +19,9 @@ struct Collision;
 /// Objects come from scenes, from World::CreateObject and from World::Instantiate.
 class SceneObject final : public Entity, public Transform {
 public:
+    static void* operator new(size_t size) { return ScenePool::Allocate(size); }
+    static void operator delete(void* place, size_t size) { ScenePool::Free(place, size); }
+
     /// What content can set on, and call on, the object itself.
     static void Describe(Schema<SceneObject>& schema);
 
@@ -160,13 +164,13 @@ private:
     void OnMoved() override;
     void OnBadNumber() const override;
 
-    // What a frame reads most comes first, next to the transform.
-    SceneObject* _parent = nullptr;
-    std::vector<SceneObject*> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    // What a move reads comes first, next to the transform: the two share the object's first two cache lines.
     // A hook's bit is clear once none of the components may override it, which spares a moving object the walk.
     mutable uint32_t _hooks = 0;
     int _layer = 0;
+    PooledVector<SceneObject*> _children;
+    SceneObject* _parent = nullptr;
+    PooledVector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
     bool _active = false;
     bool _inWorld = false;  // false while its scene is still loading

@@ -66,10 +66,11 @@ private:
     Vec3 ToParentSpace(Vec3 position) const;
     float ToParentSpace(float degrees) const;
 
-    const Transform* _parentTransform = nullptr;
+    // A move touches only the first few fields, which share a cache line with the vtable pointer.
     Vec3 _position{0.0f};
     Vec3 _scale{1.0f};
     float _rotation = 0.0f;
     mutable bool _stale = true;
+    const Transform* _parentTransform = nullptr;
     mutable Place _place;
 };

@@ -24,6 +24,9 @@ struct BodySettings {
 /// A Box2D body with a mass that is set rather than derived, and with axes that can be frozen. Angles are in radians.
 class Body {
 public:
+    static void* operator new(size_t size) { return ScenePool::Allocate(size); }
+    static void operator delete(void* place, size_t size) { ScenePool::Free(place, size); }
+
     Body(Space& space, void* owner);
     ~Body();
     Body(const Body&) = delete;
@@ -67,7 +70,7 @@ private:
     float _angle = 0.0f;
     BodySettings _settings;
     b2Joint* _axisLock = nullptr;
-    std::vector<Shape*> _shapes;
+    PooledVector<Shape*> _shapes;
     std::vector<Joint*> _joints;
 };
 

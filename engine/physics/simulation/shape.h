@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics_types.h"
 #include "engine/physics/simulation/convex.h"
+#include "engine/scene/pooled_vector.h"
 
 class b2Fixture;
 
@@ -37,6 +38,10 @@ struct ShapeSettings {
 struct Shape {
     static constexpr int kNone = -1;
 
+    // The shapes of a scene lie together, in the order in which they were placed.
+    static void* operator new(size_t size) { return ScenePool::Allocate(size); }
+    static void operator delete(void* place, size_t size) { ScenePool::Free(place, size); }
+
     explicit Shape(void* owner) : owner(owner) {}
 
     bool IsPlaced() const { return proxy != kNone; }
@@ -46,16 +51,16 @@ struct Shape {
     uint32_t id = 0;
     ShapeSettings settings;
     Rect bounds;
-    std::vector<Convex> worldPieces;
+    PooledVector<Convex> worldPieces;
     /// In the frame of the body.
-    std::vector<Convex> pieces;
-    std::vector<b2Fixture*> fixtures;
+    PooledVector<Convex> pieces;
+    PooledVector<b2Fixture*> fixtures;
 
     int proxy = kNone;
     /// Its place in the list of shapes whose overlaps need another look.
     int movedSlot = kNone;
     /// The shapes that it makes a trigger pair with.
-    std::vector<Shape*> overlaps;
+    PooledVector<Shape*> overlaps;
 };
 
 /// A trigger overlap or a collision between two shapes.

@@ -18,7 +18,7 @@ bool Overlap(const Shape& a, const Shape& b) {
     return false;
 }
 
-bool Holds(const std::vector<Shape*>& shapes, const Shape* shape) {
+bool Holds(std::span<Shape* const> shapes, const Shape* shape) {
     return std::find(shapes.begin(), shapes.end(), shape) != shapes.end();
 }
 
