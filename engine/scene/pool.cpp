@@ -6,20 +6,20 @@
 #include <new>
 #include <vector>
 
+// Under the address sanitizer every place comes from the heap, whose holding back of freed memory is what catches a
+// use after free: the pool would hand the place on at once.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#include <sanitizer/asan_interface.h>
-#define CORVANE_POISON(place, size) ASAN_POISON_MEMORY_REGION(place, size)
-#define CORVANE_UNPOISON(place, size) ASAN_UNPOISON_MEMORY_REGION(place, size)
+#define CORVANE_POOL_FROM_HEAP 1
 #endif
 #endif
-#ifndef CORVANE_POISON
-#define CORVANE_POISON(place, size) ((void)(place), (void)(size))
-#define CORVANE_UNPOISON(place, size) ((void)(place), (void)(size))
+#ifndef CORVANE_POOL_FROM_HEAP
+#define CORVANE_POOL_FROM_HEAP 0
 #endif
 
 namespace {
 
+constexpr bool kFromHeap = CORVANE_POOL_FROM_HEAP != 0;
 constexpr size_t kGrain = 16;
 constexpr size_t kLine = 64;
 constexpr size_t kLargest = 1024;
@@ -48,8 +48,10 @@ size_t Rounded(size_t size) {
 
 }  // namespace
 
+bool ScenePool::FromHeap() { return kFromHeap; }
+
 void* ScenePool::Allocate(size_t size) {
-    if (size > kLargest) return ::operator new(size);
+    if (size > kLargest || kFromHeap) return ::operator new(size);
     const size_t slot = Rounded(size);
     SizePool& pool = Pools()[slot / kGrain - 1];
 
@@ -62,18 +64,16 @@ void* ScenePool::Allocate(size_t size) {
         if (static_cast<size_t>(pool.end - pool.next) < slot) {
             pool.next = static_cast<std::byte*>(::operator new(kBlockBytes, kBlockAlignment));
             pool.end = pool.next + kBlockBytes / slot * slot;
-            CORVANE_POISON(pool.next, kBlockBytes);
         }
         place = pool.next;
         pool.next += slot;
     }
-    CORVANE_UNPOISON(place, slot);
     return place;
 }
 
 void ScenePool::Free(void* place, size_t size) {
     if (!place) return;
-    if (size > kLargest) {
+    if (size > kLargest || kFromHeap) {
         ::operator delete(place);
         return;
     }
@@ -81,5 +81,4 @@ void ScenePool::Free(void* place, size_t size) {
     SizePool& pool = Pools()[slot / kGrain - 1];
     pool.free.push_back(static_cast<std::byte*>(place));
     std::push_heap(pool.free.begin(), pool.free.end(), std::greater<>());
-    CORVANE_POISON(place, slot);
 }

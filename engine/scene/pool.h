@@ -9,5 +9,7 @@ namespace ScenePool {
 
 void* Allocate(size_t size);
 void Free(void* place, size_t size);
+/// Whether every place comes from the heap instead, as it does under the address sanitizer.
+bool FromHeap();
 
 }  // namespace ScenePool

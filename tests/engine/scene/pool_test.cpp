@@ -10,6 +10,7 @@ namespace {
 constexpr size_t kSize = 1000;
 
 TEST(ScenePool, HandsOutPlacesInOrderOnCacheLinesAndTheLowestFreeFirst) {
+    if (ScenePool::FromHeap()) GTEST_SKIP() << "the sanitizer's heap hands out every place";
     std::array<void*, 8> places{};
     for (void*& place : places) place = ScenePool::Allocate(kSize);
     for (size_t i = 1; i < places.size(); ++i) {
