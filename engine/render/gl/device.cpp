@@ -2,7 +2,6 @@
 
 #include <malloc.h>
 
-#include <limits>
 #include <numbers>
 
 #include "engine/assets/image_page.h"
@@ -67,6 +66,16 @@ bool FillsPicture(const DrawList::Batch& batch, const DrawList& list, const Affi
         if (quad && HoldsPicture(std::array{triangle[0], triangle[1], triangle[2], at(i + 5)})) return true;
     }
     return false;
+}
+
+/// What a batch with at least one vertex spans.
+Rect BoundsOf(const DrawList::Batch& batch, const DrawList& list) {
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+    const Vec2 first = vertices[indices.front()].position;
+    Rect bounds{first, first};
+    for (const uint32_t index : indices) bounds = bounds.Including(vertices[index].position);
+    return bounds;
 }
 
 void SetBlend(const DrawList::Batch& batch) {
@@ -387,25 +396,29 @@ bool Device::IsShrunk(const DrawList::Batch& batch, const Pass& pass) {
     return false;
 }
 
+// Only these may be drawn on a surface of their own and then lit or laid over the scene: a lit sprite batch of the
+// plain kind, with alpha, which nothing masks or clips.
+bool Device::IsPlainLitLayer(const DrawList::Batch& batch, const Pass& pass) {
+    const Material& material = MaterialOf(batch);
+    return pass.surface && batch.indexCount > 0 && material.lit && material.shaderSource.empty() &&
+           material.blend == BlendMode::Alpha && !Covers(batch) &&
+           batch.style.maskInteraction == MaskInteraction::None && !batch.style.clip;
+}
+
 // The light is the same for every layer of the batch, and blending is linear: so the layers, laid over each other
 // unlit, and then lit, give the picture that lighting each of them would.
 std::optional<Rect> Device::LitOnceArea(const DrawList::Batch& batch, const Pass& pass) const {
-    const Material& material = MaterialOf(batch);
-    if (!pass.surface || !material.lit || !material.shaderSource.empty() || material.blend != BlendMode::Alpha ||
-        Covers(batch) || batch.style.maskInteraction != MaskInteraction::None || batch.style.clip) {
-        return std::nullopt;
-    }
+    if (!IsPlainLitLayer(batch, pass)) return std::nullopt;
     const std::span<const Vertex> vertices = pass.list->Vertices();
     const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     float covered = 0.0f;
     for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
         const Vec2 a = vertices[indices[i]].position;
         const Vec2 b = vertices[indices[i + 1]].position;
         const Vec2 c = vertices[indices[i + 2]].position;
         covered += std::abs(Cross(b - a, c - a)) / 2.0f;
-        bounds = {glm::min(bounds.min, glm::min(a, glm::min(b, c))), glm::max(bounds.max, glm::max(a, glm::max(b, c)))};
     }
+    Rect bounds = BoundsOf(batch, *pass.list);
     if (covered < kLeastOverlapToLightOnce * bounds.Size().x * bounds.Size().y) return std::nullopt;
     // Only what is in view is drawn, and only that is lit.
     bounds = {glm::max(bounds.min, pass.view.bounds.min), glm::min(bounds.max, pass.view.bounds.max)};
@@ -487,27 +500,20 @@ void Device::LightHeap(const Pass& pass, const Apart& apart) {
 // there, it is laid over the picture with one read instead of two. Its edges would blur, so they must lie out of view;
 // the holes in its cover are clear all round, and their edges show nothing.
 bool Device::IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pass) const {
-    const Material& material = MaterialOf(batch);
     const ImagePage* page = batch.texture.page;
-    if (!pass.surface || !page || !material.lit || !material.shaderSource.empty() ||
-        material.blend != BlendMode::Alpha || Covers(batch) || batch.style.maskInteraction != MaskInteraction::None ||
-        batch.style.clip) {
-        return false;
-    }
+    if (!page || !IsPlainLitLayer(batch, pass)) return false;
     const float texelArea = _lightMap.TexelSize() * _lightMap.TexelSize();
     const float pageArea = static_cast<float>(page->width) * static_cast<float>(page->height);
     const std::span<const Vertex> vertices = pass.list->Vertices();
     const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
         const Vertex& a = vertices[indices[i]];
         const Vertex& b = vertices[indices[i + 1]];
         const Vertex& c = vertices[indices[i + 2]];
         const float area = std::abs(Cross(b.position - a.position, c.position - a.position));
         if (std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) * pageArea * texelArea > area) return false;
-        bounds = {glm::min(bounds.min, glm::min(a.position, glm::min(b.position, c.position))),
-                  glm::max(bounds.max, glm::max(a.position, glm::max(b.position, c.position)))};
     }
+    const Rect bounds = BoundsOf(batch, *pass.list);
     return bounds.Contains(pass.view.bounds.min) && bounds.Contains(pass.view.bounds.max);
 }
 

@@ -65,6 +65,7 @@ private:
     /// All before the scene, whose drawing would otherwise be broken off for each.
     void DrawApart(const Pass& pass);
     const Apart* ApartOf(const DrawList::Batch& batch, const Pass& pass) const;
+    static bool IsPlainLitLayer(const DrawList::Batch& batch, const Pass& pass);
     std::optional<Rect> LitOnceArea(const DrawList::Batch& batch, const Pass& pass) const;
     bool DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Surface& layer);
     void LightHeap(const Pass& pass, const Apart& apart);
