@@ -76,7 +76,7 @@ void FitFixtures(Shape& shape, b2Body& body) {
 void DestroyFixtures(Shape& shape) { DestroyFixturesFrom(shape, 0); }
 
 bool IsCapsuleShaft(const Shape& shape, const b2Fixture& fixture) {
-    return fixture.GetType() == b2Shape::e_polygon && shape.pieces[0].count == 2;
+    return shape.capsule && fixture.GetType() == b2Shape::e_polygon;
 }
 
 }  // namespace sim

@@ -53,6 +53,9 @@ struct Shape {
     Rect bounds;
     PooledVector<Convex> worldPieces;
     ShapeSettings settings;
+    /// Whether its first piece is a capsule, whose shaft has a fixture of its own. Beside the settings, which a
+    /// contact reads as well.
+    bool capsule = false;
 
     void* owner;
     /// In the frame of the body.
