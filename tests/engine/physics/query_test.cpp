@@ -125,6 +125,7 @@ TEST(Queries, FindAColliderFromEveryPartOfItHoweverLongAndAfterEveryMove) {
     scene.Box("Pole", {-3.0f, 20.0f}, {0.5f, 40.0f});
     BoxCollider& lamp = scene.Box("Lamp", {1.0f, 2.0f}, Vec2(0.5f));
     lamp.SetTrigger(true);
+    BoxCollider& outpost = scene.Box("Outpost", {1e5f, 0.0f}, Vec2(1.0f));
     scene.RunFrames();
 
     Collider* buffer[8];
@@ -137,6 +138,9 @@ TEST(Queries, FindAColliderFromEveryPartOfItHoweverLongAndAfterEveryMove) {
     EXPECT_EQ(NamesOf(Physics::OverlapAreaAll(Vec2(3.0f), Vec2(5.0f), {}, buffer)), "Post");
     EXPECT_EQ(at({-95.0f, -0.1f}), "Floor");
     EXPECT_EQ(at({-3.0f, 39.9f}), "Pole");
+    EXPECT_EQ(at({1e5f, 0.4f}), "Outpost");
+    outpost.SetEnabled(false);
+    EXPECT_EQ(at({1e5f, 0.4f}), "");
     EXPECT_EQ(NamesOf(Physics::OverlapAreaAll({-100.0f, -1.0f}, {100.0f, 40.0f}, {}, buffer)), "FloorPostPoleLamp");
 
     // A short way, and then a long one.
