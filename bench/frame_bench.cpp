@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
@@ -9,6 +10,10 @@
 namespace {
 
 size_t allocations = 0;
+
+constexpr int64_t kSmallScene = 5'000;
+constexpr int64_t kLargeScene = 50'000;
+constexpr int kRepetitions = 7;
 
 }  // namespace
 
@@ -82,13 +87,19 @@ void RunFrames(benchmark::State& state, World& world) {
     if (made > 0) state.SkipWithError("a frame in which nothing starts or ends has allocated");
 }
 
-/// At most 0.5 ms for 5,000 objects, and at most twelve times that for ten times as many.
+/// At most 0.5 ms for 5,000 objects, and at most twelve times that for ten times as many. Each size is loaded and
+/// measured several times, and its quickest time counts.
 void Frame(benchmark::State& state) {
     World world;
     world.LoadSceneNow("Bench", Value::Parse(Rooms(state.range(0))));
     RunFrames(state, world);
 }
-BENCHMARK(Frame)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Frame)
+    ->Arg(kSmallScene)
+    ->Arg(kLargeScene)
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("min", [](const std::vector<double>& times) { return *std::ranges::min_element(times); })
+    ->Unit(benchmark::kMicrosecond);
 
 /// At most 50 ms, from the text to the end of the first frame, with the same scene to take down first.
 void Load(benchmark::State& state) {
@@ -135,4 +146,46 @@ void WorldAtRest(benchmark::State& state) {
 }
 BENCHMARK(WorldAtRest)->Unit(benchmark::kMicrosecond);
 
+/// Shows what it is given, and then how much more the large scene's frame costs than the small one's.
+class ScaleReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context& context) override { return _shown->ReportContext(context); }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min" &&
+                run.run_name.function_name == "Frame")
+                _quickest[std::stoll(run.run_name.args)] = run.GetAdjustedRealTime();
+        }
+        _shown->ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        _shown->Finalize();
+        if (!_quickest.contains(kSmallScene) || !_quickest.contains(kLargeScene)) return;
+        GetErrorStream() << fmt::format("Frame/{} takes {:.2f} times as long as Frame/{}, at best (at most 12)\n",
+                                        kLargeScene, _quickest[kLargeScene] / _quickest[kSmallScene], kSmallScene);
+    }
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> _shown{benchmark::CreateDefaultDisplayReporter()};
+    std::map<int64_t, double> _quickest;
+};
+
 }  // namespace
+
+/// The repetitions of all sizes take turns in a shuffled order, so that a slow spell of a shared machine does not fall
+/// on one size alone. The command line may say otherwise.
+int main(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaved.data());
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+    ScaleReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/scene/files.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void PhysicsSystem::CatchUp(PhysicsComponent::Stage stage) {
         if (!component) continue;
         component->_stale = false;
         component->Synchronize(*this);
+        ++_synchronized;
     }
     stale.erase(stale.begin(), stale.begin() + static_cast<ptrdiff_t>(count));
 }
@@ -110,9 +112,27 @@ void PhysicsSystem::ReportLasting() {
     std::erase_if(_watchedOverlaps, [](const sim::Contact& contact) {
         return IsStillOn(contact) && !Report(contact, Hook::TriggerStay);
     });
+
+    // Going by the ids, what nobody listened to is passed over without reading the colliders or their objects.
+    const std::pair<uint64_t, uint64_t> listeners = Listeners();
+    if (listeners != _unheardWhen) _unheard.clear();
+    _stillUnheard.clear();
+    auto unheard = _unheard.begin();
     for (const sim::Contact& contact : _space.Collisions()) {
-        if (IsStillOn(contact)) Report(contact, Hook::CollisionStay);
+        // A callback may have given some of them a listener.
+        if (Listeners() != listeners) unheard = _unheard.end();
+        const std::pair ids(contact.a->id, contact.b->id);
+        while (unheard != _unheard.end() && *unheard < ids) ++unheard;
+        const bool known = unheard != _unheard.end() && *unheard == ids;
+        if (known || (IsStillOn(contact) && !Report(contact, Hook::CollisionStay))) _stillUnheard.push_back(ids);
     }
+    std::swap(_unheard, _stillUnheard);
+    _unheardWhen = listeners;
+    if (Listeners() != listeners) _unheard.clear();
+}
+
+std::pair<uint64_t, uint64_t> PhysicsSystem::Listeners() const {
+    return {World::Get().ComponentsAdded(), _synchronized};
 }
 
 bool PhysicsSystem::Report(const sim::Contact& contact, Hook hook) {

@@ -34,6 +34,8 @@ private:
     void WriteTransforms();
     void ReportEnded(std::span<const sim::Contact> contacts);
     void ReportLasting();
+    /// The components added and the colliders and bodies brought up to date, so far.
+    std::pair<uint64_t, uint64_t> Listeners() const;
     /// False if nobody listens.
     static bool Report(const sim::Contact& contact, Hook hook);
     static bool Tell(Collider& own, Collider& other, const sim::Contact& contact, Vec2 normal, Hook hook);
@@ -43,5 +45,11 @@ private:
     std::vector<MovedBody> _moved;
     /// The trigger overlaps whose stays somebody may want.
     std::vector<sim::Contact> _watchedOverlaps;
+    /// The collisions whose stays nobody listened to, by their shapes' ids, in the order of the space's list. They
+    /// hold until a component is added or a collider or body changes, either of which may give them a listener.
+    std::vector<std::pair<uint32_t, uint32_t>> _unheard;
+    std::vector<std::pair<uint32_t, uint32_t>> _stillUnheard;
+    std::pair<uint64_t, uint64_t> _unheardWhen{0, 0};
+    uint64_t _synchronized = 0;
     bool _writingTransforms = false;
 };

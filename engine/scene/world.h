@@ -73,6 +73,10 @@ public:
     /// The World is being taken down.
     bool IsEnding() const { return _ending; }
 
+    /// Counts up with every component added. Until it changes, no object hears of a hook that none of its components
+    /// has been found to override.
+    uint64_t ComponentsAdded() const { return _nextPlace; }
+
     const WorldOptions& Options() const { return _options; }
     Clock& GetClock() { return _clock; }
     Content& GetContent() { return _content; }

@@ -59,7 +59,7 @@ struct FirstEntry {
 }  // namespace
 
 Convex Convex::Box(const Rect& rect, float radius) {
-    return {{rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}, 4, radius};
+    return {4, radius, {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}};
 }
 
 Vec2 Convex::Normal(int index) const { return Normalized(Perpendicular(points[index] - After(index))); }

@@ -24,8 +24,8 @@ inline bool IsSane(Vec2 value) { return IsSane(value.x) && IsSane(value.y); }
 struct Convex {
     static constexpr int kMaxPoints = 8;
 
-    static Convex Circle(Vec2 center, float radius) { return {{center}, 1, radius}; }
-    static Convex Capsule(Vec2 from, Vec2 to, float radius) { return {{from, to}, 2, radius}; }
+    static Convex Circle(Vec2 center, float radius) { return {1, radius, {center}}; }
+    static Convex Capsule(Vec2 from, Vec2 to, float radius) { return {2, radius, {from, to}}; }
     static Convex Box(const Rect& rect, float radius);
 
     bool IsPolygon() const { return count > 2; }
@@ -43,9 +43,10 @@ struct Convex {
 
     bool operator==(const Convex&) const = default;
 
-    std::array<Vec2, kMaxPoints> points{};
+    // First, so that a piece of up to seven points lies in one cache line.
     int count = 0;
     float radius = 0.0f;
+    std::array<Vec2, kMaxPoints> points{};
 };
 
 /// Of one piece or more.

@@ -27,7 +27,7 @@ Convex ShaftOf(const Convex& capsule) {
     const Vec2 side = capsule.Normal(0) * (capsule.radius - skin);
     const Vec2 from = capsule.points[0];
     const Vec2 to = capsule.points[1];
-    return {{from + side, to + side, to - side, from - side}, 4, skin};
+    return {4, skin, {from + side, to + side, to - side, from - side}};
 }
 
 template <class NativeShape>
@@ -76,7 +76,7 @@ void FitFixtures(Shape& shape, b2Body& body) {
 void DestroyFixtures(Shape& shape) { DestroyFixturesFrom(shape, 0); }
 
 bool IsCapsuleShaft(const Shape& shape, const b2Fixture& fixture) {
-    return shape.pieces[0].count == 2 && fixture.GetType() == b2Shape::e_polygon;
+    return shape.capsule && fixture.GetType() == b2Shape::e_polygon;
 }
 
 }  // namespace sim

@@ -46,17 +46,21 @@ struct Shape {
 
     bool IsPlaced() const { return proxy != kNone; }
 
-    void* owner;
+    // What queries and overlap tests read comes first, in the shape's first cache line.
     /// Counts up from 1 in the order of first placing. Whatever has no order of its own is sorted by it.
     uint32_t id = 0;
-    ShapeSettings settings;
+    int proxy = kNone;
     Rect bounds;
     PooledVector<Convex> worldPieces;
+    ShapeSettings settings;
+    /// Whether its first piece is a capsule, whose shaft has a fixture of its own. Beside the settings, which a
+    /// contact reads as well.
+    bool capsule = false;
+
+    void* owner;
     /// In the frame of the body.
     PooledVector<Convex> pieces;
     PooledVector<b2Fixture*> fixtures;
-
-    int proxy = kNone;
     /// Its place in the list of shapes whose overlaps need another look.
     int movedSlot = kNone;
     /// The shapes that it makes a trigger pair with.

@@ -33,16 +33,22 @@ void ShapeIndex::Update(Shape& shape) {
     for (size_t i = 0; i < shape.pieces.size(); ++i) shape.worldPieces[i] = shape.pieces[i].Mapped(pose);
     shape.bounds = BoundsOf(shape.worldPieces);
 
+    ShapeSet& set = SetOf(shape);
     if (shape.IsPlaced()) {
-        TreeOf(shape).MoveProxy(shape.proxy, ToBox2D(shape.bounds), b2Vec2_zero);
+        const b2AABB old = set.tree.GetFatAABB(shape.proxy);
+        if (set.tree.MoveProxy(shape.proxy, ToBox2D(shape.bounds), b2Vec2_zero))
+            set.grid.Move(shape, old, set.tree.GetFatAABB(shape.proxy));
     } else {
-        shape.proxy = TreeOf(shape).CreateProxy(ToBox2D(shape.bounds), &shape);
+        shape.proxy = set.tree.CreateProxy(ToBox2D(shape.bounds), &shape);
+        set.grid.Insert(shape, set.tree.GetFatAABB(shape.proxy));
     }
     MarkMoved(shape);
 }
 
 void ShapeIndex::Remove(Shape& shape) {
-    TreeOf(shape).DestroyProxy(shape.proxy);
+    ShapeSet& set = SetOf(shape);
+    set.grid.Remove(shape, set.tree.GetFatAABB(shape.proxy));
+    set.tree.DestroyProxy(shape.proxy);
     shape.proxy = Shape::kNone;
     MarkMoved(shape);
 }
@@ -104,8 +110,8 @@ std::span<const Hit> ShapeIndex::Cast(std::span<const Convex> pieces, Vec2 direc
                                       QueryFilter filter) {
     _hits.clear();
     for (const Convex& piece : pieces) {
-        CastInTree(_solids, piece, direction, distance, filter.layers);
-        if (filter.triggers) CastInTree(_triggers, piece, direction, distance, filter.layers);
+        CastInSet(_solids, piece, direction, distance, filter.layers);
+        if (filter.triggers) CastInSet(_triggers, piece, direction, distance, filter.layers);
     }
     std::sort(_hits.begin(), _hits.end(), [](const Hit& a, const Hit& b) {
         return std::pair(a.impact.distance, a.shape->id) < std::pair(b.impact.distance, b.shape->id);
@@ -113,8 +119,7 @@ std::span<const Hit> ShapeIndex::Cast(std::span<const Convex> pieces, Vec2 direc
     return _hits;
 }
 
-void ShapeIndex::CastInTree(const b2DynamicTree& tree, const Convex& piece, Vec2 direction, float distance,
-                            uint32_t layers) {
+void ShapeIndex::CastInSet(const ShapeSet& set, const Convex& piece, Vec2 direction, float distance, uint32_t layers) {
     auto test = [&](Shape& shape) {
         if ((layers >> shape.settings.layer & 1U) == 0) return;
         for (const Convex& target : shape.worldPieces) {
@@ -131,12 +136,12 @@ void ShapeIndex::CastInTree(const b2DynamicTree& tree, const Convex& piece, Vec2
 
     const Vec2 travel = direction * distance;
     if (piece.count == 1 && piece.radius == 0.0f && distance > kLongRay) {
-        Visitor<decltype(test)> visitor{tree, test};
-        tree.RayCast(&visitor, {ToBox2D(piece.points[0]), ToBox2D(piece.points[0] + travel), 1.0f});
+        Visitor<decltype(test)> visitor{set.tree, test};
+        set.tree.RayCast(&visitor, {ToBox2D(piece.points[0]), ToBox2D(piece.points[0] + travel), 1.0f});
         return;
     }
     const Rect start = piece.Bounds();
-    ForEachNear(tree, start.Including(start.min + travel).Including(start.max + travel), test);
+    ForEachNear(set, start.Including(start.min + travel).Including(start.max + travel), test);
 }
 
 }  // namespace sim

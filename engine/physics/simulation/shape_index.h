@@ -2,6 +2,7 @@
 
 #include "engine/physics/simulation/box2d_bridge.h"
 #include "engine/physics/simulation/shape.h"
+#include "engine/physics/simulation/shape_grid.h"
 
 namespace sim {
 
@@ -38,6 +39,12 @@ public:
     }
 
 private:
+    /// The solid or the trigger shapes: a tree for long rays, and a grid for the rest.
+    struct ShapeSet {
+        b2DynamicTree tree;
+        ShapeGrid grid;
+    };
+
     /// Turns a function of a shape into the callback that a tree wants.
     template <class Visit>
     struct Visitor {
@@ -56,20 +63,21 @@ private:
     };
 
     template <class Visit>
-    static void ForEachNear(const b2DynamicTree& tree, const Rect& area, Visit& visit) {
-        Visitor<Visit> visitor{tree, visit};
-        tree.Query(&visitor, ToBox2D(area));
+    static void ForEachNear(const ShapeSet& set, const Rect& area, Visit& visit) {
+        if (set.grid.ForEachOverlapping(ToBox2D(area), visit)) return;
+        Visitor<Visit> visitor{set.tree, visit};
+        set.tree.Query(&visitor, ToBox2D(area));
     }
 
-    b2DynamicTree& TreeOf(const Shape& shape) { return shape.settings.isTrigger ? _triggers : _solids; }
+    ShapeSet& SetOf(const Shape& shape) { return shape.settings.isTrigger ? _triggers : _solids; }
     void MarkMoved(Shape& shape);
     void CollectOverlaps(Shape& shape);
     void EndOverlapsNotFound(Shape& shape, std::vector<Contact>& ended);
-    void CastInTree(const b2DynamicTree& tree, const Convex& piece, Vec2 direction, float distance, uint32_t layers);
+    void CastInSet(const ShapeSet& set, const Convex& piece, Vec2 direction, float distance, uint32_t layers);
 
     const LayerTable& _layers;
-    b2DynamicTree _solids;
-    b2DynamicTree _triggers;
+    ShapeSet _solids;
+    ShapeSet _triggers;
     std::vector<Shape*> _moved;
     std::vector<Shape*> _found;
     std::vector<Hit> _hits;

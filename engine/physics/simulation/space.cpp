@@ -42,6 +42,7 @@ void Space::Place(Shape& shape, const ShapeSettings& settings, std::span<const C
     if (settings.body && !shape.IsPlaced()) settings.body->_shapes.push_back(&shape);
     shape.settings = settings;
     shape.pieces.assign(pieces.begin(), pieces.end());
+    shape.capsule = !pieces.empty() && pieces[0].count == 2;
     _index.Update(shape);
     if (settings.isTrigger) return;
 

@@ -132,6 +132,29 @@ TEST(Collisions, LastThroughATurnAndAChangeOfBodyType) {
     EXPECT_NEAR(FeetOf(walker), 0.005f, 0.001f);
 }
 
+TEST(Collisions, LastForAListenerThatComesLateOrThatTheColliderMovesTo) {
+    PhysicsScene scene;
+    scene.Floor(-20.0f, -1.0f);
+    BoxCollider& floor = scene.Floor(1.0f, 20.0f);
+    RigidBody& cart = scene.Add("Cart", {0.0f, -5.0f}).Add<RigidBody>();
+    cart.SetKinematic(true);
+    ContactLog& cartLog = scene.Watch(cart);
+    RigidBody& crate = scene.Crate("Crate", {-10.0f, 0.25f});
+    scene.Crate("Other", {10.0f, 0.25f});
+    scene.Run(0.5f);
+    ASSERT_EQ(cartLog.stays, 0);
+
+    ContactLog& crateLog = scene.Watch(crate);
+    scene.RunFrames(3);
+    EXPECT_EQ(crateLog.stays, 3);
+
+    floor.Object().SetParent(&cart.Object());
+    scene.RunFrames(3);
+    EXPECT_EQ(floor.Body(), &cart);
+    EXPECT_EQ(cartLog.Take(), "");
+    EXPECT_EQ(cartLog.stays, 3);
+}
+
 TEST(Seams, NeitherACapsuleNorACrateHopsOrSnagsOnATiledFloor) {
     for (const bool isWalker : {true, false}) {
         for (const float speed : {0.3f, 1.0f, -2.7f, 6.0f}) {

@@ -8,6 +8,12 @@ std::string NamesOf(Physics::Hits hits) {
     return names;
 }
 
+std::string NamesOf(Physics::Colliders colliders) {
+    std::string names;
+    for (const Collider* collider : colliders) names += collider->Name();
+    return names;
+}
+
 TEST(Queries, ALevelProbeJustUnderHerFeetFindsTheFloorOnEveryStepOfALanding) {
     for (const float height : {0.0f, 0.3f, 1.1f, 4.0f}) {
         PhysicsScene scene;
@@ -110,6 +116,42 @@ TEST(Queries, ACastOfAColliderSkipsItsOwnBodyAndFindsACornerAgainstItsFace) {
     Collider* overlaps[4];
     EXPECT_THAT(Physics::OverlapAll(*gate.Get<Collider>(), {}, overlaps),
                 testing::ElementsAre(&scene.Get<Collider>("Trim")));
+}
+
+TEST(Queries, FindAColliderFromEveryPartOfItHoweverLongAndAfterEveryMove) {
+    PhysicsScene scene;
+    scene.Floor(-100.0f, 100.0f);
+    scene.Box("Post", {4.0f, 4.0f}, Vec2(1.0f));
+    scene.Box("Pole", {-3.0f, 20.0f}, {0.5f, 40.0f});
+    BoxCollider& lamp = scene.Box("Lamp", {1.0f, 2.0f}, Vec2(0.5f));
+    lamp.SetTrigger(true);
+    BoxCollider& outpost = scene.Box("Outpost", {1e5f, 0.0f}, Vec2(1.0f));
+    scene.RunFrames();
+
+    Collider* buffer[8];
+    const auto at = [&](Vec2 point) {
+        return NamesOf(Physics::OverlapAreaAll(point - Vec2(0.05f), point + Vec2(0.05f), {}, buffer));
+    };
+    for (const Vec2 corner : {Vec2(-1.0f), {-1.0f, 1.0f}, {1.0f, -1.0f}, Vec2(1.0f)}) {
+        EXPECT_EQ(at(Vec2(4.0f) + corner * 0.4f), "Post") << corner.x << ", " << corner.y;
+    }
+    EXPECT_EQ(NamesOf(Physics::OverlapAreaAll(Vec2(3.0f), Vec2(5.0f), {}, buffer)), "Post");
+    EXPECT_EQ(at({-95.0f, -0.1f}), "Floor");
+    EXPECT_EQ(at({-3.0f, 39.9f}), "Pole");
+    EXPECT_EQ(at({1e5f, 0.4f}), "Outpost");
+    outpost.SetEnabled(false);
+    EXPECT_EQ(at({1e5f, 0.4f}), "");
+    EXPECT_EQ(NamesOf(Physics::OverlapAreaAll({-100.0f, -1.0f}, {100.0f, 40.0f}, {}, buffer)), "FloorPostPoleLamp");
+
+    // A short way, and then a long one.
+    lamp.Object().SetPosition({1.5f, 2.0f});
+    EXPECT_EQ(at({1.7f, 2.0f}), "Lamp");
+    EXPECT_EQ(at({1.0f, 2.0f}), "");
+    lamp.Object().SetPosition({30.0f, 2.0f});
+    EXPECT_EQ(at({30.2f, 2.0f}), "Lamp");
+    EXPECT_EQ(at({1.7f, 2.0f}), "");
+    lamp.SetEnabled(false);
+    EXPECT_EQ(at({30.2f, 2.0f}), "");
 }
 
 TEST(Queries, AJaggedOutlineIsFilledExactly) {
