@@ -18,6 +18,9 @@ constexpr float kMaxTexelsPerPixel = 5.0f;
 /// How many times over, on average, a batch's triangles must cover the box round them before the batch is drawn
 /// unlit and then lit once: lighting reads the light map in each pixel of each triangle.
 constexpr float kLeastOverlapToLightOnce = 3.0f;
+/// What testing the depth of a pixel costs, against shading a plain one: drawing what covers first pays only where it
+/// hides more than this share of what it is drawn in front of.
+constexpr float kLeastHiddenShare = 0.25f;
 /// Of the game's time. A software rasteriser keeps much memory for each compiled program.
 constexpr float kMaxProgramIdleSeconds = 30.0f;
 
@@ -77,6 +80,13 @@ Rect BoundsOf(const DrawList::Batch& batch, const DrawList& list) {
     for (const uint32_t index : indices) bounds = bounds.Including(vertices[index].position);
     return bounds;
 }
+
+float AreaOf(const Rect& rect) {
+    const Vec2 size = glm::max(rect.Size(), Vec2(0.0f));
+    return size.x * size.y;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
 void SetBlend(const DrawList::Batch& batch) {
     SetEnabled(GL_BLEND, !Covers(batch));
@@ -202,12 +212,16 @@ void Device::DrawScene(const View& view, Surface& target) {
     _geometry.Upload(view.scene);
     DrawApart(pass);
 
-    target.ClearDepthAndStencil();
+    const std::span<const DrawList::Batch> batches = view.scene.Batches();
+    const bool masked = std::any_of(batches.begin(), batches.end(),
+                                    [](auto& batch) { return batch.style.maskInteraction != MaskInteraction::None; });
+    const bool coversFirst = CoversHideEnough(pass);
+    target.DrawInto(masked || coversFirst);
     Clear(view.background);
-    DrawMasks(pass);
+    if (masked) DrawMasks(pass);
     size_t drawn = 0;
     for (const View::Copy& copy : view.copies) {
-        DrawCoveringFirst(drawn, copy.batch, pass);
+        DrawInOrder(drawn, copy.batch, pass, coversFirst);
         drawn = copy.batch;
         _copy.Allocate(target.Size());
         _copy.DrawInto();
@@ -215,15 +229,11 @@ void Device::DrawScene(const View& view, Surface& target) {
         target.DrawInto();
         _copyName = copy.textureName;
     }
-    DrawCoveringFirst(drawn, view.scene.Batches().size(), pass);
+    DrawInOrder(drawn, batches.size(), pass, coversFirst);
     _copyName = {};
 }
 
 void Device::DrawMasks(Pass pass) {
-    const std::span<const DrawList::Batch> batches = pass.view.scene.Batches();
-    const auto ignoresMasks = [](auto& batch) { return batch.style.maskInteraction == MaskInteraction::None; };
-    if (std::all_of(batches.begin(), batches.end(), ignoresMasks)) return;
-
     pass.list = &pass.view.masks;
     pass.surface = nullptr;
     pass.geometry = &_maskGeometry;
@@ -290,17 +300,18 @@ void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& p
     for (const DrawList::Batch& batch : batches) DrawBatch(batch, pass);
 }
 
-// The picture is that of drawing in order. But what covers goes first, from the front, and leaves its place in the
-// order in the depth buffer, so that no pixel behind it is ever shaded. Only a batch with something covering in front
-// of it, or something behind it to hide, tests the depth: the test has its cost in every pixel. Behind a cover that
-// fills the picture nothing is drawn at all, since even a pixel that fails the test has its cost.
-void Device::DrawCoveringFirst(size_t first, size_t end, const Pass& pass) {
+// The picture is that of drawing in order. Behind a cover that fills the picture nothing is drawn at all. Then either
+// what covers goes first, from the front, and leaves its place in the order in the depth buffer, so that no pixel
+// behind it is ever shaded: only a batch with something covering in front of it, or something behind it to hide, tests
+// the depth, since the test has its cost in every pixel. Or, where covers hide little, all is drawn in order with no
+// depth buffer, and the software rasteriser drops what was drawn on a tile before a solid triangle covers the whole of
+// it.
+void Device::DrawInOrder(size_t first, size_t end, const Pass& pass, bool coversFirst) {
     const std::span<const DrawList::Batch> batches = pass.list->Batches();
-    for (size_t index = end; index-- > first + 1;) {
-        if (Covers(batches[index]) && FillsPicture(batches[index], *pass.list, pass.worldToClip)) {
-            first = index;
-            break;
-        }
+    first = FirstShown(first, end, pass);
+    if (!coversFirst) {
+        for (size_t index = first; index < end; ++index) DrawBatch(batches[index], pass);
+        return;
     }
     size_t frontmostCover = first;
     for (size_t index = first; index < end; ++index) {
@@ -320,6 +331,58 @@ void Device::DrawCoveringFirst(size_t first, size_t end, const Pass& pass) {
     glDepthMask(false);
     for (size_t index = first; index < end; ++index) draw(index, false);
     glDisable(GL_DEPTH_TEST);
+}
+
+size_t Device::FirstShown(size_t first, size_t end, const Pass& pass) {
+    const std::span<const DrawList::Batch> batches = pass.list->Batches();
+    for (size_t index = end; index-- > first + 1;) {
+        if (Covers(batches[index]) && FillsPicture(batches[index], *pass.list, pass.worldToClip)) return index;
+    }
+    return first;
+}
+
+// Each cover is taken to hide an even share of its box, and what lies behind it to fill its own box.
+bool Device::CoversHideEnough(const Pass& pass) {
+    const std::span<const DrawList::Batch> all = pass.list->Batches();
+    const std::span<const DrawList::Batch> batches = all.subspan(FirstShown(0, all.size(), pass));
+    const Rect picture{Vec2(-1.0f), Vec2(1.0f)};
+    const float scale = std::abs(Cross(pass.worldToClip.x, pass.worldToClip.y));
+    _footprints.clear();
+    _covers.clear();
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        if (batch.indexCount == 0) {
+            _footprints.push_back({});
+            continue;
+        }
+        const Rect whole = pass.worldToClip.Bounds(BoundsOf(batch, *pass.list));
+        const Rect box = Intersection(whole, picture);
+        const std::span<const Vertex> vertices = pass.list->Vertices();
+        const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
+        float area = 0.0f;
+        for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+            const Vec2 a = vertices[indices[i]].position;
+            area += std::abs(Cross(vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a));
+        }
+        // Of what lies in view, and no more than the box: a heap is laid over its box once.
+        area *= 0.5f * scale * (AreaOf(whole) > 0.0f ? AreaOf(box) / AreaOf(whole) : 0.0f);
+        _footprints.push_back({box, std::min(area, AreaOf(box))});
+        if (Covers(batch) && AreaOf(box) > 0.0f) _covers.push_back(index);
+    }
+    float hidden = 0.0f;
+    float tested = 0.0f;
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const Footprint& behind = _footprints[index];
+        float covered = 0.0f;
+        for (auto front = std::upper_bound(_covers.begin(), _covers.end(), index); front != _covers.end(); ++front) {
+            const Footprint& cover = _footprints[*front];
+            covered += cover.area * AreaOf(Intersection(cover.box, behind.box)) / AreaOf(cover.box);
+        }
+        if (covered <= 0.0f) continue;
+        tested += behind.area;
+        hidden += std::min(covered, behind.area);
+    }
+    return hidden > kLeastHiddenShare * tested;
 }
 
 void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {

@@ -87,24 +87,32 @@ TEST(Drawing, ArtFirstDrawnFullSizeIsSmoothedOnceShrunk) {
 }
 
 // The solid part of a sprite is drawn first and unblended, yet shows in its place in the order: over what is behind
-// it, under what is in front, and tinted see-through it is blended like the rest.
+// it, under what is in front, and tinted see-through it is blended like the rest. So it does whether it hides most of
+// what is behind it or little of it.
 TEST(Drawing, TheSolidPartOfASpriteKeepsItsPlaceInTheOrder) {
     Sprite halves = Stage::Square();
     halves.opaque = false;
     halves.cover = {{{-0.5f, -0.5f}, {0.0f, 0.5f}}, {{0.0f, -0.5f}, {0.5f, 0.5f}}};
     halves.solidCover = 1;
-    Stage stage(R"({"scale": 4, "components": {"SpriteRenderer": {"color": "#00ff00"}}},
+    Stage stage(R"({"name": "Behind", "components": {"SpriteRenderer": {"color": "#00ff00"}}},
         {"name": "Halves", "scale": 2, "components": {"SpriteRenderer": {"color": "#ff0000", "material": "unlit"}}},
         {"position": [0, 0.5], "components": {"SpriteRenderer": {"color": "#0000ff80", "material": "unlit"}}})");
-    stage.Get<SpriteRenderer>("Halves").SetSprite(&halves);
-    for (const float x : {-0.4f, 0.4f}) {
-        EXPECT_THAT(stage.At(x, 0.5f), Shows(Color{0.5f, 0, 0.5f, 1})) << x;
-        EXPECT_THAT(stage.At(x, -0.5f), Shows(kRed)) << x;
-    }
-    EXPECT_THAT(stage.At(-1.5f, 0), Shows(kGreen));
+    auto& sprite = stage.Get<SpriteRenderer>("Halves");
+    sprite.SetSprite(&halves);
+    for (const float behind : {2.2f, 40.0f}) {
+        stage.Get<Renderer>("Behind").Object().SetLocalScale(Vec2(behind));
+        sprite.color = kRed;
+        for (const float x : {-0.4f, 0.4f}) {
+            EXPECT_THAT(stage.At(x, 0.5f), Shows(Color{0.5f, 0, 0.5f, 1})) << x << " " << behind;
+            EXPECT_THAT(stage.At(x, -0.5f), Shows(kRed)) << x << " " << behind;
+        }
+        EXPECT_THAT(stage.At(-1.05f, 0), Shows(kGreen)) << behind;
 
-    stage.Get<SpriteRenderer>("Halves").color = {1, 0, 0, 0.5f};
-    for (const float x : {-0.4f, 0.4f}) EXPECT_THAT(stage.At(x, -0.5f), Shows(Color{0.5f, 0.5f, 0, 1})) << x;
+        sprite.color = {1, 0, 0, 0.5f};
+        for (const float x : {-0.4f, 0.4f}) {
+            EXPECT_THAT(stage.At(x, -0.5f), Shows(Color{0.5f, 0.5f, 0, 1})) << x << " " << behind;
+        }
+    }
 }
 
 // A solid square turned by 45 degrees: at this size it reaches past the picture's corners, though its bounds do at
