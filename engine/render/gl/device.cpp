@@ -81,6 +81,13 @@ Rect BoundsOf(const DrawList::Batch& batch, const DrawList& list) {
     return bounds;
 }
 
+/// Whether any of its vertices has a colour other than white, which the shader must then multiply by.
+bool IsTinted(const DrawList::Batch& batch, const DrawList& list) {
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+    return std::any_of(indices.begin(), indices.end(), [&](uint32_t index) { return vertices[index].color != kWhite; });
+}
+
 float AreaOf(const Rect& rect) {
     const Vec2 size = glm::max(rect.Size(), Vec2(0.0f));
     return size.x * size.y;
@@ -390,7 +397,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
         return apart->heap ? LightHeap(pass, *apart) : LaySoftLayer(batch, pass, *apart);
     }
     const Material& material = MaterialOf(batch);
-    const Program& program = ProgramFor(material);
+    const Program& program = ProgramFor(material, IsTinted(batch, *pass.list));
     program.lastUsed = pass.view.time;
     if (!program.IsValid()) return;
     program.Use();
@@ -517,7 +524,7 @@ const Device::Apart* Device::ApartOf(const DrawList::Batch& batch, const Pass& p
 }
 
 bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Surface& layer) {
-    const Program& unlit = ProgramFor(Material::Unlit());
+    const Program& unlit = ProgramFor(Material::Unlit(), IsTinted(batch, *pass.list));
     if (!unlit.IsValid()) return false;
     // The box's pixels, in the picture and in the layer alike.
     const Rect clip = pass.worldToClip.Bounds(area);
@@ -582,7 +589,7 @@ bool Device::IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pas
 
 bool Device::DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer) {
     const Material& material = MaterialOf(batch);
-    const Program& program = ProgramFor(material);
+    const Program& program = ProgramFor(material, IsTinted(batch, *pass.list));
     if (!program.IsValid()) return false;
     layer.Allocate(_lightMap.Size());
     layer.DrawInto();
@@ -608,14 +615,16 @@ void Device::LaySoftLayer(const DrawList::Batch& batch, const Pass& pass, const 
     pass.geometry->Draw(batch.firstIndex, batch.indexCount);
 }
 
-const Program& Device::ProgramFor(const Material& material) {
+const Program& Device::ProgramFor(const Material& material, bool tinted) {
+    const bool plain = material.shaderSource.empty();
+    const std::string_view key = plain && !tinted ? sources::kUntintedShade : material.shaderSource;
     auto& programs = material.lit ? _litPrograms : _unlitPrograms;
-    if (const auto found = programs.find(material.shaderSource); found != programs.end()) return found->second;
+    if (const auto found = programs.find(key); found != programs.end()) return found->second;
 
-    const std::string_view shade = material.shaderSource.empty() ? sources::kPlainShade : material.shaderSource;
+    const std::string_view shade = key.empty() ? sources::kPlainShade : key;
     const std::string source = fmt::format("{}{}{}{}", material.lit ? "#define LIT" : "", sources::kSurfacePrelude,
                                            shade, sources::kSurfaceMain);
-    return programs.try_emplace(material.shaderSource, material.shaderPath, sources::kVertex, source).first->second;
+    return programs.try_emplace(std::string(key), material.shaderPath, sources::kVertex, source).first->second;
 }
 
 }  // namespace gl

@@ -23,7 +23,10 @@ public:
     Picture Read(const Texture& texture);
 
     /// Ahead of its first use. An error in the shader is logged once, and nothing is drawn with it.
-    void Compile(const Material& material) { ProgramFor(material); }
+    void Compile(const Material& material) {
+        ProgramFor(material);
+        ProgramFor(material, /*tinted=*/false);
+    }
 
 private:
     /// What a list is drawn with, besides its own batches.
@@ -76,7 +79,8 @@ private:
     bool IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pass) const;
     bool DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer);
     void LaySoftLayer(const DrawList::Batch& batch, const Pass& pass, const Apart& apart);
-    const Program& ProgramFor(const Material& material);
+    /// Art that is white throughout is drawn by the plain material without its vertices' colour.
+    const Program& ProgramFor(const Material& material, bool tinted = true);
 
     TextureCache _textures;
     LightMap _lightMap;
