@@ -40,10 +40,16 @@ TEST(Drawing, StockMaterialsBlend) {
     }
 }
 
+// White art is drawn without its colour, and tinted art with it.
 TEST(Drawing, DrawsBakedArt) {
     Stage stage(R"({"name": "Glow", "components": {"SpriteRenderer": {"sprite": "kit/glow", "color": "#00ff00"}}})");
     EXPECT_GT(stage.At(0, 0).g, 0.6f);
+    EXPECT_LT(stage.At(0, 0).r, 0.05f);
     EXPECT_THAT(stage.At(stage.Get<Renderer>("Glow").Bounds().max.x * 0.98f, 0), Shows(kBlack));
+    stage.Get<SpriteRenderer>("Glow").color = kWhite;
+    EXPECT_GT(stage.At(0, 0).r, 0.6f);
+    stage.Get<SpriteRenderer>("Glow").color = {1, 1, 1, 0.5f};
+    EXPECT_LT(stage.At(0, 0).r, 0.55f);
 }
 
 /// How much neighbouring pixels differ in a small picture, and how bright it is.
