@@ -18,9 +18,10 @@ constexpr float kMaxTexelsPerPixel = 5.0f;
 /// How many times over, on average, a batch's triangles must cover the box round them before the batch is drawn
 /// unlit and then lit once: lighting reads the light map in each pixel of each triangle.
 constexpr float kLeastOverlapToLightOnce = 3.0f;
-/// What testing the depth of a pixel costs, against shading a plain one: drawing what covers first pays only where it
-/// hides more than this share of what it is drawn in front of.
-constexpr float kLeastHiddenShare = 0.25f;
+/// Testing the depth of a pixel costs about a quarter of shading a plain one, and drawing in order instead lets the
+/// software rasteriser drop whole tiles that a cover fills later: so drawing what covers first pays only where it hides
+/// more than this share of what it is drawn in front of.
+constexpr float kLeastHiddenShare = 0.5f;
 /// Of the game's time. A software rasteriser keeps much memory for each compiled program.
 constexpr float kMaxProgramIdleSeconds = 30.0f;
 

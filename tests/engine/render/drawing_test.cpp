@@ -93,31 +93,31 @@ TEST(Drawing, ArtFirstDrawnFullSizeIsSmoothedOnceShrunk) {
 }
 
 // The solid part of a sprite is drawn first and unblended, yet shows in its place in the order: over what is behind
-// it, under what is in front, and tinted see-through it is blended like the rest. So it does whether it hides most of
-// what is behind it or little of it.
+// it, under what is in front, and tinted see-through it is blended like the rest. So it does whether what covers hides
+// little of what is behind it, or, with a wall, most of it.
 TEST(Drawing, TheSolidPartOfASpriteKeepsItsPlaceInTheOrder) {
     Sprite halves = Stage::Square();
     halves.opaque = false;
     halves.cover = {{{-0.5f, -0.5f}, {0.0f, 0.5f}}, {{0.0f, -0.5f}, {0.5f, 0.5f}}};
     halves.solidCover = 1;
-    Stage stage(R"({"name": "Behind", "components": {"SpriteRenderer": {"color": "#00ff00"}}},
+    Stage stage(R"({"scale": 4, "components": {"SpriteRenderer": {"color": "#00ff00"}}},
+        {"name": "Wall", "position": [0.5, 0], "scale": 3, "components": {"SpriteRenderer": {"material": "unlit"}}},
         {"name": "Halves", "scale": 2, "components": {"SpriteRenderer": {"color": "#ff0000", "material": "unlit"}}},
         {"position": [0, 0.5], "components": {"SpriteRenderer": {"color": "#0000ff80", "material": "unlit"}}})");
     auto& sprite = stage.Get<SpriteRenderer>("Halves");
     sprite.SetSprite(&halves);
-    for (const float behind : {2.2f, 40.0f}) {
-        stage.Get<Renderer>("Behind").Object().SetLocalScale(Vec2(behind));
+    for (const bool walled : {false, true}) {
+        stage.Get<Renderer>("Wall").Object().SetActive(walled);
         sprite.color = kRed;
         for (const float x : {-0.4f, 0.4f}) {
-            EXPECT_THAT(stage.At(x, 0.5f), Shows(Color{0.5f, 0, 0.5f, 1})) << x << " " << behind;
-            EXPECT_THAT(stage.At(x, -0.5f), Shows(kRed)) << x << " " << behind;
+            EXPECT_THAT(stage.At(x, 0.5f), Shows(Color{0.5f, 0, 0.5f, 1})) << x << " " << walled;
+            EXPECT_THAT(stage.At(x, -0.5f), Shows(kRed)) << x << " " << walled;
         }
-        EXPECT_THAT(stage.At(-1.05f, 0), Shows(kGreen)) << behind;
+        EXPECT_THAT(stage.At(-1.5f, 0), Shows(kGreen)) << walled;
 
         sprite.color = {1, 0, 0, 0.5f};
-        for (const float x : {-0.4f, 0.4f}) {
-            EXPECT_THAT(stage.At(x, -0.5f), Shows(Color{0.5f, 0.5f, 0, 1})) << x << " " << behind;
-        }
+        const Color seenThrough = walled ? Color{1, 0.5f, 0.5f, 1} : Color{0.5f, 0.5f, 0, 1};
+        for (const float x : {-0.4f, 0.4f}) EXPECT_THAT(stage.At(x, -0.5f), Shows(seenThrough)) << x << " " << walled;
     }
 }
 
