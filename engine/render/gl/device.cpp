@@ -18,6 +18,10 @@ constexpr float kMaxTexelsPerPixel = 5.0f;
 /// How many times over, on average, a batch's triangles must cover the box round them before the batch is drawn
 /// unlit and then lit once: lighting reads the light map in each pixel of each triangle.
 constexpr float kLeastOverlapToLightOnce = 3.0f;
+/// Testing the depth of a pixel costs about a quarter of shading a plain one, and drawing in order instead lets the
+/// software rasteriser drop whole tiles that a cover fills later: so drawing what covers first pays only where it hides
+/// more than this share of what it is drawn in front of.
+constexpr float kLeastHiddenShare = 0.5f;
 /// Of the game's time. A software rasteriser keeps much memory for each compiled program.
 constexpr float kMaxProgramIdleSeconds = 30.0f;
 
@@ -77,6 +81,20 @@ Rect BoundsOf(const DrawList::Batch& batch, const DrawList& list) {
     for (const uint32_t index : indices) bounds = bounds.Including(vertices[index].position);
     return bounds;
 }
+
+/// Whether any of its vertices has a colour other than white, which the shader must then multiply by.
+bool IsTinted(const DrawList::Batch& batch, const DrawList& list) {
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+    return std::any_of(indices.begin(), indices.end(), [&](uint32_t index) { return vertices[index].color != kWhite; });
+}
+
+float AreaOf(const Rect& rect) {
+    const Vec2 size = glm::max(rect.Size(), Vec2(0.0f));
+    return size.x * size.y;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
 void SetBlend(const DrawList::Batch& batch) {
     SetEnabled(GL_BLEND, !Covers(batch));
@@ -202,12 +220,16 @@ void Device::DrawScene(const View& view, Surface& target) {
     _geometry.Upload(view.scene);
     DrawApart(pass);
 
-    target.ClearDepthAndStencil();
+    const std::span<const DrawList::Batch> batches = view.scene.Batches();
+    const bool masked = std::any_of(batches.begin(), batches.end(),
+                                    [](auto& batch) { return batch.style.maskInteraction != MaskInteraction::None; });
+    const bool coversFirst = CoversHideEnough(pass);
+    target.DrawInto(masked || coversFirst);
     Clear(view.background);
-    DrawMasks(pass);
+    if (masked) DrawMasks(pass);
     size_t drawn = 0;
     for (const View::Copy& copy : view.copies) {
-        DrawCoveringFirst(drawn, copy.batch, pass);
+        DrawInOrder(drawn, copy.batch, pass, coversFirst);
         drawn = copy.batch;
         _copy.Allocate(target.Size());
         _copy.DrawInto();
@@ -215,15 +237,11 @@ void Device::DrawScene(const View& view, Surface& target) {
         target.DrawInto();
         _copyName = copy.textureName;
     }
-    DrawCoveringFirst(drawn, view.scene.Batches().size(), pass);
+    DrawInOrder(drawn, batches.size(), pass, coversFirst);
     _copyName = {};
 }
 
 void Device::DrawMasks(Pass pass) {
-    const std::span<const DrawList::Batch> batches = pass.view.scene.Batches();
-    const auto ignoresMasks = [](auto& batch) { return batch.style.maskInteraction == MaskInteraction::None; };
-    if (std::all_of(batches.begin(), batches.end(), ignoresMasks)) return;
-
     pass.list = &pass.view.masks;
     pass.surface = nullptr;
     pass.geometry = &_maskGeometry;
@@ -290,17 +308,18 @@ void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& p
     for (const DrawList::Batch& batch : batches) DrawBatch(batch, pass);
 }
 
-// The picture is that of drawing in order. But what covers goes first, from the front, and leaves its place in the
-// order in the depth buffer, so that no pixel behind it is ever shaded. Only a batch with something covering in front
-// of it, or something behind it to hide, tests the depth: the test has its cost in every pixel. Behind a cover that
-// fills the picture nothing is drawn at all, since even a pixel that fails the test has its cost.
-void Device::DrawCoveringFirst(size_t first, size_t end, const Pass& pass) {
+// The picture is that of drawing in order. Behind a cover that fills the picture nothing is drawn at all. Then either
+// what covers goes first, from the front, and leaves its place in the order in the depth buffer, so that no pixel
+// behind it is ever shaded: only a batch with something covering in front of it, or something behind it to hide, tests
+// the depth, since the test has its cost in every pixel. Or, where covers hide little, all is drawn in order with no
+// depth buffer, and the software rasteriser drops what was drawn on a tile before a solid triangle covers the whole of
+// it.
+void Device::DrawInOrder(size_t first, size_t end, const Pass& pass, bool coversFirst) {
     const std::span<const DrawList::Batch> batches = pass.list->Batches();
-    for (size_t index = end; index-- > first + 1;) {
-        if (Covers(batches[index]) && FillsPicture(batches[index], *pass.list, pass.worldToClip)) {
-            first = index;
-            break;
-        }
+    first = FirstShown(first, end, pass);
+    if (!coversFirst) {
+        for (size_t index = first; index < end; ++index) DrawBatch(batches[index], pass);
+        return;
     }
     size_t frontmostCover = first;
     for (size_t index = first; index < end; ++index) {
@@ -322,12 +341,64 @@ void Device::DrawCoveringFirst(size_t first, size_t end, const Pass& pass) {
     glDisable(GL_DEPTH_TEST);
 }
 
+size_t Device::FirstShown(size_t first, size_t end, const Pass& pass) {
+    const std::span<const DrawList::Batch> batches = pass.list->Batches();
+    for (size_t index = end; index-- > first + 1;) {
+        if (Covers(batches[index]) && FillsPicture(batches[index], *pass.list, pass.worldToClip)) return index;
+    }
+    return first;
+}
+
+// Each cover is taken to hide an even share of its box, and what lies behind it to fill its own box.
+bool Device::CoversHideEnough(const Pass& pass) {
+    const std::span<const DrawList::Batch> all = pass.list->Batches();
+    const std::span<const DrawList::Batch> batches = all.subspan(FirstShown(0, all.size(), pass));
+    const Rect picture{Vec2(-1.0f), Vec2(1.0f)};
+    const float scale = std::abs(Cross(pass.worldToClip.x, pass.worldToClip.y));
+    _footprints.clear();
+    _covers.clear();
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        if (batch.indexCount == 0) {
+            _footprints.push_back({});
+            continue;
+        }
+        const Rect whole = pass.worldToClip.Bounds(BoundsOf(batch, *pass.list));
+        const Rect box = Intersection(whole, picture);
+        const std::span<const Vertex> vertices = pass.list->Vertices();
+        const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
+        float area = 0.0f;
+        for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+            const Vec2 a = vertices[indices[i]].position;
+            area += std::abs(Cross(vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a));
+        }
+        // Of what lies in view, and no more than the box: a heap is laid over its box once.
+        area *= 0.5f * scale * (AreaOf(whole) > 0.0f ? AreaOf(box) / AreaOf(whole) : 0.0f);
+        _footprints.push_back({box, std::min(area, AreaOf(box))});
+        if (Covers(batch) && AreaOf(box) > 0.0f) _covers.push_back(index);
+    }
+    float hidden = 0.0f;
+    float tested = 0.0f;
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const Footprint& behind = _footprints[index];
+        float covered = 0.0f;
+        for (auto front = std::upper_bound(_covers.begin(), _covers.end(), index); front != _covers.end(); ++front) {
+            const Footprint& cover = _footprints[*front];
+            covered += cover.area * AreaOf(Intersection(cover.box, behind.box)) / AreaOf(cover.box);
+        }
+        if (covered <= 0.0f) continue;
+        tested += behind.area;
+        hidden += std::min(covered, behind.area);
+    }
+    return hidden > kLeastHiddenShare * tested;
+}
+
 void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
     if (const Apart* apart = ApartOf(batch, pass)) {
         return apart->heap ? LightHeap(pass, *apart) : LaySoftLayer(batch, pass, *apart);
     }
     const Material& material = MaterialOf(batch);
-    const Program& program = ProgramFor(material);
+    const Program& program = ProgramFor(material, IsTinted(batch, *pass.list));
     program.lastUsed = pass.view.time;
     if (!program.IsValid()) return;
     program.Use();
@@ -454,7 +525,7 @@ const Device::Apart* Device::ApartOf(const DrawList::Batch& batch, const Pass& p
 }
 
 bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Surface& layer) {
-    const Program& unlit = ProgramFor(Material::Unlit());
+    const Program& unlit = ProgramFor(Material::Unlit(), IsTinted(batch, *pass.list));
     if (!unlit.IsValid()) return false;
     // The box's pixels, in the picture and in the layer alike.
     const Rect clip = pass.worldToClip.Bounds(area);
@@ -519,7 +590,7 @@ bool Device::IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pas
 
 bool Device::DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer) {
     const Material& material = MaterialOf(batch);
-    const Program& program = ProgramFor(material);
+    const Program& program = ProgramFor(material, IsTinted(batch, *pass.list));
     if (!program.IsValid()) return false;
     layer.Allocate(_lightMap.Size());
     layer.DrawInto();
@@ -545,14 +616,16 @@ void Device::LaySoftLayer(const DrawList::Batch& batch, const Pass& pass, const 
     pass.geometry->Draw(batch.firstIndex, batch.indexCount);
 }
 
-const Program& Device::ProgramFor(const Material& material) {
+const Program& Device::ProgramFor(const Material& material, bool tinted) {
+    const bool plain = material.shaderSource.empty();
+    const std::string_view key = plain && !tinted ? sources::kUntintedShade : material.shaderSource;
     auto& programs = material.lit ? _litPrograms : _unlitPrograms;
-    if (const auto found = programs.find(material.shaderSource); found != programs.end()) return found->second;
+    if (const auto found = programs.find(key); found != programs.end()) return found->second;
 
-    const std::string_view shade = material.shaderSource.empty() ? sources::kPlainShade : material.shaderSource;
+    const std::string_view shade = key.empty() ? sources::kPlainShade : key;
     const std::string source = fmt::format("{}{}{}{}", material.lit ? "#define LIT" : "", sources::kSurfacePrelude,
                                            shade, sources::kSurfaceMain);
-    return programs.try_emplace(material.shaderSource, material.shaderPath, sources::kVertex, source).first->second;
+    return programs.try_emplace(std::string(key), material.shaderPath, sources::kVertex, source).first->second;
 }
 
 }  // namespace gl

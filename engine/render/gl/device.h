@@ -23,7 +23,10 @@ public:
     Picture Read(const Texture& texture);
 
     /// Ahead of its first use. An error in the shader is logged once, and nothing is drawn with it.
-    void Compile(const Material& material) { ProgramFor(material); }
+    void Compile(const Material& material) {
+        ProgramFor(material);
+        ProgramFor(material, /*tinted=*/false);
+    }
 
 private:
     /// What a list is drawn with, besides its own batches.
@@ -51,7 +54,11 @@ private:
     void DrawVignette(const PostEffects& post);
     void DrawOverlay(const View& view, const DrawList& overlay, glm::ivec2 origin, glm::ivec2 size);
     void DrawBatches(std::span<const DrawList::Batch> batches, const Pass& pass);
-    void DrawCoveringFirst(size_t first, size_t end, const Pass& pass);
+    void DrawInOrder(size_t first, size_t end, const Pass& pass, bool coversFirst);
+    /// The first of those batches that is drawn: nothing behind a cover that fills the picture is.
+    static size_t FirstShown(size_t first, size_t end, const Pass& pass);
+    /// Whether drawing what covers first, and testing the depth behind it, pays for itself in the scene's pass.
+    bool CoversHideEnough(const Pass& pass);
     void DrawBatch(const DrawList::Batch& batch, const Pass& pass);
     bool SetUniforms(const Program& program, const Material& material, const DrawList::Batch& batch, const Pass& pass);
     static bool IsShrunk(const DrawList::Batch& batch, const Pass& pass);
@@ -72,7 +79,8 @@ private:
     bool IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pass) const;
     bool DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer);
     void LaySoftLayer(const DrawList::Batch& batch, const Pass& pass, const Apart& apart);
-    const Program& ProgramFor(const Material& material);
+    /// Art that is white throughout is drawn by the plain material without its vertices' colour.
+    const Program& ProgramFor(const Material& material, bool tinted = true);
 
     TextureCache _textures;
     LightMap _lightMap;
@@ -98,6 +106,14 @@ private:
     /// Soft lit layers, lit and drawn where the light map lies and as coarsely.
     std::deque<Surface> _softLayers;
     std::vector<Apart> _apart;
+    /// Of each of the scene's batches: the box round it in clip space and within the picture, and its area there.
+    struct Footprint {
+        Rect box;
+        float area = 0.0f;
+    };
+    std::vector<Footprint> _footprints;
+    /// The batches that cover, in order.
+    std::vector<size_t> _covers;
     std::string_view _copyName;
     bool _isSoftware = false;
 };

@@ -5,7 +5,18 @@
 namespace gl {
 namespace {
 
-constexpr std::string_view kHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+// All that is drawn lies flat in the picture, so values that vary across a triangle need no correction for perspective:
+// left out where the device allows it, which saves the software rasteriser a division in every pixel.
+constexpr std::string_view kHeader = R"glsl(#version 300 es
+#ifdef GL_NV_shader_noperspective_interpolation
+#extension GL_NV_shader_noperspective_interpolation : enable
+#define PLANAR noperspective
+#else
+#define PLANAR
+#endif
+precision highp float;
+precision highp int;
+)glsl";
 
 using Message = std::array<char, 1024>;
 

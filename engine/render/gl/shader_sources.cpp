@@ -9,8 +9,8 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 uniform mat3x2 uWorldToClip;
 uniform mat3x2 uWorldToLightMap;
-out vec2 vWorld, vUv, vLocal, vScreen, vLightUv;
-out vec4 vColor;
+PLANAR out vec2 vWorld, vUv, vLocal, vScreen, vLightUv;
+PLANAR out vec4 vColor;
 
 void main() {
     vec2 clip = uWorldToClip * vec3(aPosition, 1.0);
@@ -27,7 +27,7 @@ void main() {
 const std::string_view kAreaVertex = R"glsl(
 uniform mat3x2 uWorldToClip;
 uniform vec4 uArea;
-out vec2 vWorld;
+PLANAR out vec2 vWorld;
 
 void main() {
     vWorld = mix(uArea.xy, uArea.zw, vec2(gl_VertexID & 1, gl_VertexID >> 1));
@@ -43,7 +43,7 @@ const int kSides = 32;
 uniform vec4 uRings;  // half the squared radius of the first and the last inner polygon, the outer radius, bands
 uniform vec3 uVignette;
 uniform vec3 uVignetteColor;
-out vec4 vColor;
+PLANAR out vec4 vColor;
 
 void main() {
     int corner = gl_VertexID % 6, quad = gl_VertexID / 6;
@@ -58,8 +58,8 @@ void main() {
 )glsl";
 
 const std::string_view kSurfacePrelude = R"glsl(
-in vec2 vWorld, vUv, vLocal, vScreen, vLightUv;
-in vec4 vColor;
+PLANAR in vec2 vWorld, vUv, vLocal, vScreen, vLightUv;
+PLANAR in vec4 vColor;
 uniform sampler2D uTexture;
 uniform sampler2D uLightMap;
 uniform vec4 uHaze;  // the ambient light's share of the haze, and the haze
@@ -110,6 +110,7 @@ float Clouds(vec2 p) {
 )glsl";
 
 const std::string_view kPlainShade = "vec4 Shade() { return Albedo(); }";
+const std::string_view kUntintedShade = "vec4 Shade() { return texture(uTexture, vUv, -0.75); }";
 
 const std::string_view kSurfaceMain = R"glsl(
 void main() {
@@ -124,7 +125,7 @@ void main() {
 
 // As the surface shader lights what it shades.
 const std::string_view kLighting = R"glsl(
-in vec2 vWorld;
+PLANAR in vec2 vWorld;
 uniform sampler2D uLayer;
 uniform sampler2D uLightMap;
 uniform mat3x2 uWorldToLightMap;
@@ -139,7 +140,7 @@ void main() {
 )glsl";
 
 const std::string_view kSoftLayer = R"glsl(
-in vec2 vLightUv;
+PLANAR in vec2 vLightUv;
 uniform sampler2D uLayer;
 out vec4 oColor;
 
@@ -150,7 +151,7 @@ void main() { oColor = texture(uLayer, vLightUv); }
 // OUTLINE (the number of the outline's corners), POWER and CONE is defined only for the lights that need it: the
 // software rasteriser shades both sides of a branch, and these would cost most lights thrice what they need.
 const std::string_view kLight = R"glsl(
-in vec2 vWorld;
+PLANAR in vec2 vWorld;
 uniform vec3 uColor;
 uniform vec4 uSource;  // position, axis of the cone
 uniform vec4 uReach;   // inner and outer radius, inner and outer half angle
@@ -198,7 +199,7 @@ void main() {
 
 // The share of the light's source that one edge hides from this pixel. The shares of an outline's edges add up.
 const std::string_view kShadow = R"glsl(
-in vec2 vWorld, vUv, vLocal;
+PLANAR in vec2 vWorld, vUv, vLocal;
 uniform vec4 uSource;  // position, radius, strength of the shadow
 out vec4 oColor;
 
@@ -224,7 +225,7 @@ void main() {
 )glsl";
 
 const std::string_view kPost = R"glsl(
-in vec2 vWorld;  // from -1 to 1 across the picture
+PLANAR in vec2 vWorld;  // from -1 to 1 across the picture
 uniform sampler2D uTexture;
 uniform vec3 uVignette;  // intensity, and the squared distances from the centre between which it comes in
 uniform vec3 uVignetteColor;
@@ -247,7 +248,7 @@ void main() {
 
 // What the post-processing shader does with a gain of 1 and no lens, as a colour to blend over the picture.
 const std::string_view kVignette = R"glsl(
-in vec4 vColor;
+PLANAR in vec4 vColor;
 out vec4 oColor;
 
 void main() { oColor = vColor; }

@@ -13,6 +13,8 @@ extern const std::string_view kAreaVertex;
 /// A material's fragment shader is kSurfacePrelude, its own Shade function, then kSurfaceMain.
 extern const std::string_view kSurfacePrelude;
 extern const std::string_view kPlainShade;
+/// The plain shade, with Albedo's bias, for art that is white throughout: its vertices' colour is then left out.
+extern const std::string_view kUntintedShade;
 extern const std::string_view kSurfaceMain;
 
 /// Lights a layer that was drawn unlit, reading it pixel for pixel.

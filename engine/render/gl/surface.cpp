@@ -10,6 +10,7 @@ void Surface::Release() {
     glDeleteRenderbuffers(1, &_depthAndStencil);
     glDeleteTextures(1, &_texture);
     _framebuffer = _depthAndStencil = _texture = 0;
+    _hasDepthAndStencil = false;
 }
 
 void Surface::Allocate(glm::ivec2 size, Texture::Format format, int levels) {
@@ -65,14 +66,19 @@ void Surface::DrawInto() {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void Surface::ClearDepthAndStencil() {
+void Surface::DrawInto(bool withDepthAndStencil) {
     DrawInto();
-    if (!_depthAndStencil) {
+    if (withDepthAndStencil && !_depthAndStencil) {
         glGenRenderbuffers(1, &_depthAndStencil);
         glBindRenderbuffer(GL_RENDERBUFFER, _depthAndStencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _size.x, _size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthAndStencil);
     }
+    if (withDepthAndStencil != _hasDepthAndStencil) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  withDepthAndStencil ? _depthAndStencil : 0);
+        _hasDepthAndStencil = withDepthAndStencil;
+    }
+    if (!withDepthAndStencil) return;
     glStencilMask(0xff);
     glDepthMask(true);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

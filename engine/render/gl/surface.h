@@ -28,8 +28,9 @@ public:
 
     /// Sends what is drawn next to the whole of this surface.
     void DrawInto();
-    /// As DrawInto, with cleared depth and stencil buffers.
-    void ClearDepthAndStencil();
+    /// As DrawInto, with cleared depth and stencil buffers or with none. Without them, the software rasteriser drops
+    /// all that was drawn on a tile before a solid triangle covers the whole of it.
+    void DrawInto(bool withDepthAndStencil);
     /// Stretches the picture over that part of the framebuffer that is being drawn into.
     void CopyTo(glm::ivec2 origin, glm::ivec2 size);
     Picture Read();
@@ -46,6 +47,7 @@ private:
     GLuint _texture = 0;
     GLuint _framebuffer = 0;
     GLuint _depthAndStencil = 0;
+    bool _hasDepthAndStencil = false;
 };
 
 }  // namespace gl

@@ -40,10 +40,16 @@ TEST(Drawing, StockMaterialsBlend) {
     }
 }
 
+// White art is drawn without its colour, and tinted art with it.
 TEST(Drawing, DrawsBakedArt) {
     Stage stage(R"({"name": "Glow", "components": {"SpriteRenderer": {"sprite": "kit/glow", "color": "#00ff00"}}})");
     EXPECT_GT(stage.At(0, 0).g, 0.6f);
+    EXPECT_LT(stage.At(0, 0).r, 0.05f);
     EXPECT_THAT(stage.At(stage.Get<Renderer>("Glow").Bounds().max.x * 0.98f, 0), Shows(kBlack));
+    stage.Get<SpriteRenderer>("Glow").color = kWhite;
+    EXPECT_GT(stage.At(0, 0).r, 0.6f);
+    stage.Get<SpriteRenderer>("Glow").color = {1, 1, 1, 0.5f};
+    EXPECT_LT(stage.At(0, 0).r, 0.55f);
 }
 
 /// How much neighbouring pixels differ in a small picture, and how bright it is.
@@ -87,24 +93,32 @@ TEST(Drawing, ArtFirstDrawnFullSizeIsSmoothedOnceShrunk) {
 }
 
 // The solid part of a sprite is drawn first and unblended, yet shows in its place in the order: over what is behind
-// it, under what is in front, and tinted see-through it is blended like the rest.
+// it, under what is in front, and tinted see-through it is blended like the rest. So it does whether what covers hides
+// little of what is behind it, or, with a wall, most of it.
 TEST(Drawing, TheSolidPartOfASpriteKeepsItsPlaceInTheOrder) {
     Sprite halves = Stage::Square();
     halves.opaque = false;
     halves.cover = {{{-0.5f, -0.5f}, {0.0f, 0.5f}}, {{0.0f, -0.5f}, {0.5f, 0.5f}}};
     halves.solidCover = 1;
     Stage stage(R"({"scale": 4, "components": {"SpriteRenderer": {"color": "#00ff00"}}},
+        {"name": "Wall", "position": [0.5, 0], "scale": 3, "components": {"SpriteRenderer": {"material": "unlit"}}},
         {"name": "Halves", "scale": 2, "components": {"SpriteRenderer": {"color": "#ff0000", "material": "unlit"}}},
         {"position": [0, 0.5], "components": {"SpriteRenderer": {"color": "#0000ff80", "material": "unlit"}}})");
-    stage.Get<SpriteRenderer>("Halves").SetSprite(&halves);
-    for (const float x : {-0.4f, 0.4f}) {
-        EXPECT_THAT(stage.At(x, 0.5f), Shows(Color{0.5f, 0, 0.5f, 1})) << x;
-        EXPECT_THAT(stage.At(x, -0.5f), Shows(kRed)) << x;
-    }
-    EXPECT_THAT(stage.At(-1.5f, 0), Shows(kGreen));
+    auto& sprite = stage.Get<SpriteRenderer>("Halves");
+    sprite.SetSprite(&halves);
+    for (const bool walled : {false, true}) {
+        stage.Get<Renderer>("Wall").Object().SetActive(walled);
+        sprite.color = kRed;
+        for (const float x : {-0.4f, 0.4f}) {
+            EXPECT_THAT(stage.At(x, 0.5f), Shows(Color{0.5f, 0, 0.5f, 1})) << x << " " << walled;
+            EXPECT_THAT(stage.At(x, -0.5f), Shows(kRed)) << x << " " << walled;
+        }
+        EXPECT_THAT(stage.At(-1.5f, 0), Shows(kGreen)) << walled;
 
-    stage.Get<SpriteRenderer>("Halves").color = {1, 0, 0, 0.5f};
-    for (const float x : {-0.4f, 0.4f}) EXPECT_THAT(stage.At(x, -0.5f), Shows(Color{0.5f, 0.5f, 0, 1})) << x;
+        sprite.color = {1, 0, 0, 0.5f};
+        const Color seenThrough = walled ? Color{1, 0.5f, 0.5f, 1} : Color{0.5f, 0.5f, 0, 1};
+        for (const float x : {-0.4f, 0.4f}) EXPECT_THAT(stage.At(x, -0.5f), Shows(seenThrough)) << x << " " << walled;
+    }
 }
 
 // A solid square turned by 45 degrees: at this size it reaches past the picture's corners, though its bounds do at
