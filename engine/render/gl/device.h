@@ -24,6 +24,11 @@ public:
 
     /// Ahead of its first use. An error in the shader is logged once, and nothing is drawn with it.
     void Compile(const Material& material) { ProgramFor(material); }
+    /// A material that may soon be drawn: its program is kept, or made ahead of the picture that first draws with it,
+    /// which would otherwise pay for it. A frame's picture makes one, once no art has come for a while.
+    void Expect(const Material& material);
+    /// Makes the program that was expected last and is not made yet.
+    void MakeExpected(float now);
 
 private:
     /// What a list is drawn with, besides its own batches.
@@ -73,6 +78,8 @@ private:
     bool DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer);
     void LaySoftLayer(const DrawList::Batch& batch, const Pass& pass, const Apart& apart);
     const Program& ProgramFor(const Material& material);
+    void MakeExpectedOnceSettled(float now);
+    void DrawUnseen(const Program& program, const Material& material);
 
     TextureCache _textures;
     LightMap _lightMap;
@@ -87,6 +94,12 @@ private:
     std::optional<Program> _vignette;
     std::optional<Program> _lighting;
     std::optional<Program> _softLayer;
+    /// What Expect was told, reduced to what the program is made of.
+    std::deque<Material> _expected;
+    Surface _expectedTarget;
+    float _now = 0.0f;
+    /// When a picture last made one.
+    float _lastMade = -1.0f;
 
     Surface _screenScene;
     Surface _textureScene;
