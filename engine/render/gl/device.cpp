@@ -194,7 +194,9 @@ void Device::DrawScene(const View& view, Surface& target) {
     for (auto* programs : {&_litPrograms, &_unlitPrograms}) {
         std::erase_if(*programs, [&](auto& entry) {
             // One that failed stays, so that its error is logged once.
-            return entry.second.IsValid() && std::abs(view.time - entry.second.lastUsed) > kMaxProgramIdleSeconds;
+            const Program& program = entry.second;
+            return program.IsValid() && !program.kept &&
+                   std::abs(view.time - program.lastUsed) > kMaxProgramIdleSeconds;
         });
     }
     _lightMap.Draw(view, target.Size());
@@ -289,7 +291,8 @@ void Device::DrawOverlay(const View& view, const DrawList& overlay, glm::ivec2 o
                                     .worldToClip = pixelsToClip,
                                     .size = size,
                                     .origin = origin,
-                                    .geometry = &_geometry});
+                                    .geometry = &_geometry,
+                                    .isOverlay = true});
 }
 
 void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& pass) {
@@ -335,6 +338,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
     const Material& material = MaterialOf(batch);
     const Program& program = ProgramFor(material);
     program.lastUsed = pass.view.time;
+    program.kept = program.kept || pass.isOverlay;
     if (!program.IsValid()) return;
     program.Use();
     if (!SetUniforms(program, material, batch, pass)) return;

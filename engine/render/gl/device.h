@@ -45,6 +45,7 @@ private:
         Surface* surface = nullptr;
         const GeometryBuffer* geometry = nullptr;
         bool writesMasks = false;
+        bool isOverlay = false;
     };
 
     Device();
