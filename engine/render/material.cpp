@@ -24,13 +24,7 @@ struct MaterialFile {
 };
 
 void CheckMaterials() {
-    for (const std::string& name : ListFiles(Content::Get().Folder() + "/shaders", ".json")) {
-        try {
-            gl::Device::Get().Compile(*Asset<Material>::Load(name));
-        } catch (const ContentError& error) {
-            Log::Error("{}", error.what());
-        }
-    }
+    for (const auto& material : Material::LoadAll()) gl::Device::Get().Compile(*material);
 }
 
 }  // namespace
@@ -55,6 +49,18 @@ std::shared_ptr<Material> Material::Load(const std::string& name) {
     } catch (const ContentError& error) {
         detail::RethrowAt(error, path);
     }
+}
+
+std::vector<Asset<Material>> Material::LoadAll() {
+    std::vector<Asset<Material>> materials;
+    for (const std::string& name : ListFiles(Content::Get().Folder() + "/shaders", ".json")) {
+        try {
+            materials.push_back(Asset<Material>::Load(name));
+        } catch (const ContentError& error) {
+            Log::Error("{}", error.what());
+        }
+    }
+    return materials;
 }
 
 const Material& Material::Lit() {

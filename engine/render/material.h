@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/shader_values.h"
+#include "engine/scene/content.h"
 
 enum class BlendMode { Alpha, Additive, Multiply };
 
@@ -12,6 +14,8 @@ class Material {
 public:
     /// Throws ContentError.
     static std::shared_ptr<Material> Load(const std::string& name);
+    /// Every material of the content. One that cannot be read is logged, and left out.
+    static std::vector<Asset<Material>> LoadAll();
 
     // The texture times the colour.
     static const Material& Lit();

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/material.h"
 #include "engine/render/overlay.h"
 #include "engine/scene/world.h"
 
@@ -60,12 +61,26 @@ void RenderSystem::Settle() {
 }
 
 void RenderSystem::Draw() {
-    if (!World::Get().Options().windowed || !Window::IsOpen()) return;
+    const WorldOptions& options = World::Get().Options();
+    if ((options.windowed || options.readsAhead) && World::Get().IsLoadingScene()) MakeShaders();
+    if (!options.windowed || !Window::IsOpen()) return;
     const View& view = PrepareScreen(glm::max(Window::PictureArea().size, 1));
     gl::TextureCache::waitsForPages = true;
     gl::Device::Get().DrawToWindow(view, _overlay);
     gl::TextureCache::waitsForPages = false;
     Window::Present();
+}
+
+// While a scene is on its way in, what runs is a screen that covers the change, or a scene that leads into it: a frame
+// can take a little longer unnoticed. The first time, every material is expected, even those that no room shows, such
+// as the screens'. Of what a software rasteriser compiles for a program's first picture, some is kept for all
+// programs that read the same inputs, and some on disk: so even a program that is let go, and comes back, costs less.
+void RenderSystem::MakeShaders() {
+    gl::Device& device = gl::Device::Get();
+    if (std::exchange(_expectsAllMaterials, false)) {
+        for (const Asset<Material>& material : Material::LoadAll()) device.Expect(*material);
+    }
+    device.MakeExpected(Time::Now());
 }
 
 const Picture& RenderSystem::Capture(glm::ivec2 size) {

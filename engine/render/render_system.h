@@ -42,6 +42,8 @@ private:
     void Settle() override;
     void Draw() override;
 
+    /// One a frame, while a scene loads: those that the device expects, and the first time all there are.
+    void MakeShaders();
     /// Builds the main view and the overlay, and draws the render textures that they show.
     const View& PrepareScreen(glm::ivec2 size);
     std::span<const RenderPass* const> PassesOf(const Camera* camera);
@@ -55,6 +57,7 @@ private:
     std::vector<const RenderPass*> _cameraPasses;
     std::vector<Renderer*> _seen;
     size_t _picturesReadingAhead = 0;
+    bool _expectsAllMaterials = true;
     double _now = 0.0;
     uint32_t _seed;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/assets/image_page.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/device.h"
 #include "engine/render/light.h"
 #include "engine/render/region.h"
 #include "engine/render/shadow_caster.h"
@@ -96,6 +97,7 @@ void ViewBuilder::ReadAheadAround(LayerMask layers, size_t share, size_t shares)
     }
     for (const DrawList::Batch& batch : _aroundList.Batches()) {
         if (batch.texture.page) batch.texture.page->ReadAhead();
+        if (batch.style.material) gl::Device::Get().Expect(*batch.style.material);
     }
 }
 

@@ -16,9 +16,9 @@ public:
 
     /// With no camera the view is black. It is good until the next call.
     const View& Build(const Camera* camera, Vec2 pixelSize, std::span<const RenderPass* const> passes);
-    /// Starts reading the pages of what lies just out of the last view, so that they are ready when the camera gets
-    /// there. Only every `shares`th renderer from the `share`th: finding their pages means drawing them, which costs
-    /// too much to do for all in one picture.
+    /// Starts reading the pages of what lies just out of the last view, and has the device make its shaders, so that
+    /// they are ready when the camera gets there. Only every `shares`th renderer from the `share`th: finding their
+    /// pages means drawing them, which costs too much to do for all in one picture.
     void ReadAheadAround(LayerMask layers, size_t share = 0, size_t shares = 1);
 
 private:

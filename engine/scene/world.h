@@ -46,6 +46,8 @@ public:
     /// The same for a scene that is not in a file.
     bool LoadSceneNow(std::string_view name, const Value& objects);
     const std::string& SceneName() const { return _sceneName; }
+    /// A scene is on its way in, over the frames.
+    bool IsLoadingScene() const { return _pending != nullptr; }
     /// Raised when the new scene's objects have woken.
     Event<> onSceneLoaded;
 

@@ -24,6 +24,9 @@ constexpr float kLeastOverlapToLightOnce = 3.0f;
 constexpr float kLeastHiddenShare = 0.5f;
 /// Of the game's time. A software rasteriser keeps much memory for each compiled program.
 constexpr float kMaxProgramIdleSeconds = 30.0f;
+/// Of the game's time since art was last read, made on the device or first drawn, before a picture makes an expected
+/// program: those pictures, and a while after them, have paid enough.
+constexpr float kSettledSeconds = 1.0f;
 
 bool IsSoftwareRasteriser() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -167,6 +170,7 @@ void Device::DrawToTexture(const View& view, const Texture& target) {
 void Device::DrawToWindow(const View& view, const DrawList& overlay) {
     const Window::Area area = Window::PictureArea();
     if (area.size.x <= 0 || area.size.y <= 0) return;
+    MakeExpectedOnceSettled(view.time);
     const int rows = _isSoftware ? std::min(area.size.y, kMaxSoftwareRows) : area.size.y;
     _screenScene.Allocate({std::max(area.size.x * rows / area.size.y, 1), rows});
     DrawScene(view, _screenScene);
@@ -179,6 +183,7 @@ void Device::DrawToWindow(const View& view, const DrawList& overlay) {
 }
 
 const Picture& Device::DrawToPicture(const View& view, const DrawList& overlay, glm::ivec2 size) {
+    MakeExpectedOnceSettled(view.time);
     _picture.Allocate(size);
     DrawFinished(view, _picture, _screenScene);
     DrawOverlay(view, overlay, {0, 0}, size);
@@ -202,11 +207,14 @@ void Device::DrawFinished(const View& view, Surface& target, Surface& scratch) {
 }
 
 void Device::DrawScene(const View& view, Surface& target) {
+    _now = view.time;
     _textures.Age(view.time);
     for (auto* programs : {&_litPrograms, &_unlitPrograms}) {
         std::erase_if(*programs, [&](auto& entry) {
             // One that failed stays, so that its error is logged once.
-            return entry.second.IsValid() && std::abs(view.time - entry.second.lastUsed) > kMaxProgramIdleSeconds;
+            const Program& program = entry.second;
+            return program.IsValid() && !program.kept &&
+                   std::abs(view.time - program.lastUsed) > kMaxProgramIdleSeconds;
         });
     }
     _lightMap.Draw(view, target.Size());
@@ -301,7 +309,8 @@ void Device::DrawOverlay(const View& view, const DrawList& overlay, glm::ivec2 o
                                     .worldToClip = pixelsToClip,
                                     .size = size,
                                     .origin = origin,
-                                    .geometry = &_geometry});
+                                    .geometry = &_geometry,
+                                    .isOverlay = true});
 }
 
 void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& pass) {
@@ -400,6 +409,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
     const Material& material = MaterialOf(batch);
     const Program& program = ProgramFor(material, IsTinted(batch, *pass.list));
     program.lastUsed = pass.view.time;
+    program.kept = program.kept || pass.isOverlay;
     if (!program.IsValid()) return;
     program.Use();
     if (!SetUniforms(program, material, batch, pass)) return;
@@ -626,6 +636,73 @@ const Program& Device::ProgramFor(const Material& material, bool tinted) {
     const std::string source = fmt::format("{}{}{}{}", material.lit ? "#define LIT" : "", sources::kSurfacePrelude,
                                            shade, sources::kSurfaceMain);
     return programs.try_emplace(std::string(key), material.shaderPath, sources::kVertex, source).first->second;
+}
+
+void Device::Expect(const Material& material) {
+    auto& programs = material.lit ? _litPrograms : _unlitPrograms;
+    if (const auto found = programs.find(material.shaderSource); found != programs.end()) {
+        found->second.lastUsed = _now;
+        return;
+    }
+    const auto same = [&](const Material& expected) {
+        return expected.lit == material.lit && expected.shaderSource == material.shaderSource;
+    };
+    if (std::any_of(_expected.begin(), _expected.end(), same)) return;
+    _expected.push_back({.shaderPath = material.shaderPath,
+                         .shaderSource = material.shaderSource,
+                         .blend = material.blend,
+                         .lit = material.lit});
+}
+
+// One a frame, however many pictures are drawn of it.
+void Device::MakeExpectedOnceSettled(float now) {
+    if (now == _lastMade || std::abs(now - _textures.ArtLastMoved()) < kSettledSeconds) return;
+    _lastMade = now;
+    MakeExpected(now);
+}
+
+void Device::MakeExpected(float now) {
+    // The last expected first: what is around the view is expected again every few pictures.
+    while (!_expected.empty()) {
+        const Material material = std::move(_expected.back());
+        _expected.pop_back();
+        if ((material.lit ? _litPrograms : _unlitPrograms).contains(material.shaderSource)) continue;
+        const Program& program = ProgramFor(material);
+        program.lastUsed = now;
+        if (program.IsValid()) DrawUnseen(program, material);
+        return;
+    }
+}
+
+// A software rasteriser compiles code for each program the first time that it draws with it, and for each mix of
+// state that it is drawn in; some is kept for all programs that read the same inputs, and some on disk. A rectangle
+// drawn where nobody sees, in the mix that a shader's batches mostly have in the scene, takes that on: behind a cover,
+// over art drawn full size.
+void Device::DrawUnseen(const Program& program, const Material& material) {
+    DrawList rectangle;
+    rectangle.style.material = &material;
+    rectangle.AddRect({}, {Vec2(-1.0f), Vec2(1.0f)}, {Vec2(0.0f), Vec2(1.0f)}, kWhite);
+    // Every pass uploads its own again.
+    _geometry.Upload(rectangle);
+    _expectedTarget.Allocate({1, 1});
+    _expectedTarget.ClearDepthAndStencil();
+    program.Use();
+    program.Set("uWorldToClip", Affine{});
+    const GLuint lightMap = _lightMap.TextureName();
+    int textureUnit = 0;
+    for (const Program::Uniform& uniform : program.Uniforms()) {
+        if (uniform.type != GL_SAMPLER_2D) continue;
+        glActiveTexture(GL_TEXTURE0 + textureUnit);
+        const bool isLightMap = uniform.name == "uLightMap";
+        glBindTexture(GL_TEXTURE_2D, !isLightMap ? _textures.LikeAPage() : lightMap ? lightMap : _textures.Prepare({}));
+        glUniform1i(uniform.location, textureUnit++);
+    }
+    SetBlend(rectangle.Batches().front());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(false);
+    _geometry.Draw(0, rectangle.Batches().front().indexCount);
+    glDisable(GL_DEPTH_TEST);
 }
 
 }  // namespace gl

@@ -27,6 +27,11 @@ public:
         ProgramFor(material);
         ProgramFor(material, /*tinted=*/false);
     }
+    /// A material that may soon be drawn: its program is kept, or made ahead of the picture that first draws with it,
+    /// which would otherwise pay for it. A frame's picture makes one, once no art has come for a while.
+    void Expect(const Material& material);
+    /// Makes the program that was expected last and is not made yet.
+    void MakeExpected(float now);
 
 private:
     /// What a list is drawn with, besides its own batches.
@@ -43,6 +48,7 @@ private:
         Surface* surface = nullptr;
         const GeometryBuffer* geometry = nullptr;
         bool writesMasks = false;
+        bool isOverlay = false;
     };
 
     Device();
@@ -81,6 +87,8 @@ private:
     void LaySoftLayer(const DrawList::Batch& batch, const Pass& pass, const Apart& apart);
     /// Art that is white throughout is drawn by the plain material without its vertices' colour.
     const Program& ProgramFor(const Material& material, bool tinted = true);
+    void MakeExpectedOnceSettled(float now);
+    void DrawUnseen(const Program& program, const Material& material);
 
     TextureCache _textures;
     LightMap _lightMap;
@@ -95,6 +103,12 @@ private:
     std::optional<Program> _vignette;
     std::optional<Program> _lighting;
     std::optional<Program> _softLayer;
+    /// What Expect was told, reduced to what the program is made of.
+    std::deque<Material> _expected;
+    Surface _expectedTarget;
+    float _now = 0.0f;
+    /// When a picture last made one.
+    float _lastMade = -1.0f;
 
     Surface _screenScene;
     Surface _textureScene;

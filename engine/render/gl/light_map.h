@@ -19,7 +19,8 @@ public:
     /// Leaves the map as what is being drawn into.
     void Draw(const View& view, glm::ivec2 pictureSize);
 
-    GLuint TextureName() const { return _surface->Name(); }
+    /// 0 until a map is drawn.
+    GLuint TextureName() const { return _surface ? _surface->Name() : 0; }
     glm::ivec2 Size() const { return _surface->Size(); }
     const Affine& WorldToUv() const { return _worldToUv; }
     /// For drawing into a picture of the map's size that lies where the map does.

@@ -29,6 +29,9 @@ public:
     bool IsValid() const { return _program != 0; }
     /// Of the game's time, when a picture last drew with it.
     mutable float lastUsed = 0.0f;
+    /// Never let go for being idle. The screens drawn over the scene have few programs, and those come back just when
+    /// a stall would show, such as the loading logo's.
+    mutable bool kept = false;
     void Use() const { glUseProgram(_program); }
     const std::vector<Uniform>& Uniforms() const { return _uniforms; }
     /// -1, which GL ignores, for a uniform that the shaders do not read.

@@ -182,9 +182,17 @@ Surface& TextureCache::SurfaceOf(const Texture& texture) {
     return surface;
 }
 
+GLuint TextureCache::LikeAPage() {
+    // As most pages are, it has mipmaps, and sides that are not powers of two.
+    constexpr glm::ivec2 kSize{5};
+    if (_likeAPage.Name() == 0) _likeAPage.Adopt(MakePage(Bitmap(kSize.x, kSize.y), false), kSize, kLastMipmap + 1);
+    return _likeAPage.Name();
+}
+
 GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
     auto found = _pages.find(source.index);
     if (found == _pages.end()) {
+        _lastArtMoved = _now;
         if (waitsForPages) {
             // Drawn once it is on the device, so that no one picture stalls.
             source.ReadAhead();
@@ -195,6 +203,7 @@ GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
     }
     Page& page = found->second;
     page.lastDrawn = _now;
+    if (page.making || page.made) _lastArtMoved = _now;
     if (page.making) {
         if (waitsForPages) return 0;
         TakeMade(/*wait=*/true);
@@ -268,6 +277,7 @@ void TextureCache::Age(float now) {
     }
     TakeMade(/*wait=*/false);
     SendAhead();
+    if (ImagePage::BytesReadAhead() > 0 || (_maker && _maker->BytesMaking() > 0)) _lastArtMoved = now;
 }
 
 }  // namespace gl

@@ -29,10 +29,14 @@ public:
     /// always.
     GLuint Prepare(TextureRef texture, bool shrunk = false);
     Surface& SurfaceOf(const Texture& texture);
+    /// A small texture of no use but to be sampled as a page of art is that is drawn full size.
+    GLuint LikeAPage();
 
     /// Lets go of the pages that have not been drawn for a long while of the game's time, takes those that the other
     /// thread has made, and hands it those that were read ahead. Once a picture.
     void Age(float now);
+    /// Of the game's time, when pages were last read, made on the device, or first drawn.
+    float ArtLastMoved() const { return _lastArtMoved; }
 
 private:
     class Maker;
@@ -60,7 +64,9 @@ private:
     Maker* _maker = nullptr;
     bool _hasTriedMaker = false;
     Surface _white;
+    Surface _likeAPage;
     float _now = 0.0f;
+    float _lastArtMoved = 0.0f;
 };
 
 }  // namespace gl

@@ -253,6 +253,26 @@ TEST(Materials, AUniformTakesTheRenderersValueThenTheMaterialsThenTheGlobalOne) 
     EXPECT_THAT(stage.At(0, 0), Shows(kRed));
 }
 
+// A window's picture has the shaders of what is around the view made before they come into it, once no art has
+// come for a while, and where nothing shows.
+TEST(Materials, AShaderAroundTheViewIsMadeAheadUnseen) {
+    Stage stage(R"({"name": "Near", "position": [8, 0], "components": {"SpriteRenderer": {}}})", {.readsAhead = true});
+    stage.Get<Renderer>("Near").material = Shading("vec4 Shade() {\n return nonsense; }");
+    const std::vector<uint8_t> empty = RenderSystem::Get().Capture().pixels;
+    EXPECT_EQ(stage.TakeErrors(), "") << "not in a picture that new art may be drawn in";
+    stage.RunFrames(60);
+    for (int picture = 0; picture < 3; ++picture) ASSERT_EQ(RenderSystem::Get().Capture().pixels, empty);
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("test.glsl: 0:2"));
+
+    stage.Get<Renderer>("Near").material = Shading("vec4 Shade() { return vec4(0, 1, 0, 1); }");
+    for (int picture = 0; picture < 3; ++picture) ASSERT_EQ(RenderSystem::Get().Capture().pixels, empty);
+    stage.Get<Renderer>("Near").Object().SetLocalPosition(Vec2(0.0f));
+    EXPECT_THAT(stage.At(0, 0), Shows(kGreen));
+    stage.Get<Renderer>("Near").material = Shading("vec4 Shade() {\n return nonsense; }");
+    stage.At(0, 0);
+    EXPECT_EQ(stage.TakeErrors(), "") << "once is enough";
+}
+
 TEST(Materials, BadFilesAreNamedAndTheRestIsDrawn) {
     Stage stage(R"({"components": {"SpriteRenderer": {"color": "#00ff00"}}},
                    {"name": "Bad", "components": {"SpriteRenderer": {}}})");
