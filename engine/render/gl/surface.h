@@ -28,7 +28,7 @@ public:
 
     /// Sends what is drawn next to the whole of this surface.
     void DrawInto();
-    /// As DrawInto, with cleared depth and stencil buffers.
+    /// As DrawInto, with cleared depth and stencil buffers. Surfaces of one size share them.
     void ClearDepthAndStencil();
     /// Stretches the picture over that part of the framebuffer that is being drawn into.
     void CopyTo(glm::ivec2 origin, glm::ivec2 size);
@@ -45,7 +45,6 @@ private:
     int _levels = 1;
     GLuint _texture = 0;
     GLuint _framebuffer = 0;
-    GLuint _depthAndStencil = 0;
 };
 
 }  // namespace gl
