@@ -1,6 +1,7 @@
 #include "game/dressing/terrain.h"
 
 #include "engine/assets/image_page.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
 REGISTER_COMPONENT(Terrain);
@@ -9,10 +10,13 @@ namespace {
 
 /// No trim reaches further than this beyond the outline.
 constexpr float kTrimReach = 0.7f;
+/// A mesh that has not been drawn for this long, not even ahead of the camera, lies far behind: it goes, and is built
+/// again should the camera come back.
+constexpr uint64_t kFramesKept = 3600;
 
 /// Every piece, in the scene or not: finding them through the scene would walk all of it for each piece first drawn.
-std::vector<const Terrain*>& Pieces() {
-    static std::vector<const Terrain*> pieces;
+std::vector<Terrain*>& Pieces() {
+    static std::vector<Terrain*> pieces;
     return pieces;
 }
 
@@ -65,7 +69,12 @@ void Terrain::OnLoaded() {
 }
 
 void Terrain::Draw(DrawList& list) {
+    _lastDrawn = Time::Frame();
     if (!_mesh) {
+        // Memory grows only here, so here is where the meshes far behind go.
+        for (Terrain* other : Pieces()) {
+            if (other->_lastDrawn + kFramesKept < _lastDrawn) other->_mesh.reset();
+        }
         _mesh = TerrainMesh::Build(*theme, WorldOutline(), Neighbours());
         _fromWorld = Object().ToWorld().Inverse();
     }

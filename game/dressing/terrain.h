@@ -30,4 +30,6 @@ private:
     /// Made when first drawn, in the world as it was then: `_fromWorld` brings it back to the object.
     std::optional<TerrainMesh> _mesh;
     Affine _fromWorld;
+    /// The frame.
+    uint64_t _lastDrawn = 0;
 };

@@ -197,6 +197,12 @@ TerrainMesh TerrainMesh::Build(const TerrainTheme& theme, const Outline& outline
             if (edge.Bounds().Overlaps(reach)) openEdges.push_back(edge);
         }
     }
-    return {FillBuilder(theme, openEdges).Build(outline),
-            TrimBuilder(theme, outline, outline.ExposedEdges(neighbours)).Build()};
+    TerrainMesh mesh{FillBuilder(theme, openEdges).Build(outline),
+                     TrimBuilder(theme, outline, outline.ExposedEdges(neighbours)).Build()};
+    // Kept for as long as the piece is, which is most of the game: without the room they grew into.
+    for (Mesh* part : {&mesh.fill, &mesh.trim}) {
+        part->vertices.shrink_to_fit();
+        part->triangles.shrink_to_fit();
+    }
+    return mesh;
 }

@@ -685,7 +685,7 @@ void Device::DrawUnseen(const Program& program, const Material& material) {
     // Every pass uploads its own again.
     _geometry.Upload(rectangle);
     _expectedTarget.Allocate({1, 1});
-    _expectedTarget.ClearDepthAndStencil();
+    _expectedTarget.DrawInto(/*withDepthAndStencil=*/true);
     program.Use();
     program.Set("uWorldToClip", Affine{});
     const GLuint lightMap = _lightMap.TextureName();

@@ -1,16 +1,39 @@
 #include "engine/render/gl/surface.h"
 
+#include <map>
+
 namespace gl {
+namespace {
+
+/// Sizes to keep buffers for: a window that is resized leaves its old size behind.
+constexpr size_t kMaxDepthSizes = 4;
+
+/// Shared by the surfaces of its size, since only one scene is drawn at a time.
+GLuint DepthAndStencilOf(glm::ivec2 size) {
+    static std::map<std::pair<int, int>, GLuint> buffers;
+    if (buffers.size() >= kMaxDepthSizes && !buffers.contains({size.x, size.y})) {
+        // A surface that still holds one lets go of it when it is next cleared.
+        for (const auto& [_, buffer] : buffers) glDeleteRenderbuffers(1, &buffer);
+        buffers.clear();
+    }
+    const auto [entry, isNew] = buffers.try_emplace({size.x, size.y});
+    if (isNew) {
+        glGenRenderbuffers(1, &entry->second);
+        glBindRenderbuffer(GL_RENDERBUFFER, entry->second);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    }
+    return entry->second;
+}
+
+}  // namespace
 
 Surface::~Surface() { Release(); }
 
 void Surface::Release() {
     if (!_texture) return;
     glDeleteFramebuffers(1, &_framebuffer);
-    glDeleteRenderbuffers(1, &_depthAndStencil);
     glDeleteTextures(1, &_texture);
-    _framebuffer = _depthAndStencil = _texture = 0;
-    _hasDepthAndStencil = false;
+    _framebuffer = _texture = 0;
 }
 
 void Surface::Allocate(glm::ivec2 size, Texture::Format format, int levels) {
@@ -22,6 +45,10 @@ void Surface::Allocate(glm::ivec2 size, Texture::Format format, int levels) {
 
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
+    // Before the storage: a device that is asked for one level while the filter reads mipmaps may keep room for all.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     const bool gray = format == Texture::Format::Gray;
     if (levels > 1) {
         glTexStorage2D(GL_TEXTURE_2D, levels, gray ? GL_R8 : GL_RGBA8, size.x, size.y);
@@ -29,9 +56,6 @@ void Surface::Allocate(glm::ivec2 size, Texture::Format format, int levels) {
         glTexImage2D(GL_TEXTURE_2D, 0, gray ? GL_R8 : GL_RGBA8, size.x, size.y, 0, gray ? GL_RED : GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (!gray) return;
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -68,16 +92,9 @@ void Surface::DrawInto() {
 
 void Surface::DrawInto(bool withDepthAndStencil) {
     DrawInto();
-    if (withDepthAndStencil && !_depthAndStencil) {
-        glGenRenderbuffers(1, &_depthAndStencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, _depthAndStencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _size.x, _size.y);
-    }
-    if (withDepthAndStencil != _hasDepthAndStencil) {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  withDepthAndStencil ? _depthAndStencil : 0);
-        _hasDepthAndStencil = withDepthAndStencil;
-    }
+    // Each time, as the buffer of a size can be made anew under the same name.
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              withDepthAndStencil ? DepthAndStencilOf(_size) : 0);
     if (!withDepthAndStencil) return;
     glStencilMask(0xff);
     glDepthMask(true);

@@ -28,8 +28,8 @@ public:
 
     /// Sends what is drawn next to the whole of this surface.
     void DrawInto();
-    /// As DrawInto, with cleared depth and stencil buffers or with none. Without them, the software rasteriser drops
-    /// all that was drawn on a tile before a solid triangle covers the whole of it.
+    /// As DrawInto, with cleared depth and stencil buffers or with none. Surfaces of one size share them. Without them,
+    /// the software rasteriser drops all that was drawn on a tile before a solid triangle covers the whole of it.
     void DrawInto(bool withDepthAndStencil);
     /// Stretches the picture over that part of the framebuffer that is being drawn into.
     void CopyTo(glm::ivec2 origin, glm::ivec2 size);
@@ -46,8 +46,6 @@ private:
     int _levels = 1;
     GLuint _texture = 0;
     GLuint _framebuffer = 0;
-    GLuint _depthAndStencil = 0;
-    bool _hasDepthAndStencil = false;
 };
 
 }  // namespace gl

@@ -13,6 +13,10 @@ namespace gl {
 namespace {
 
 constexpr float kMaxIdleSeconds = 20.0f;
+/// Of the pages' full-size pixels on the device. Past it, pages go sooner: those idle longest first, but none that a
+/// picture of the last two seconds drew.
+constexpr size_t kMaxBytesKept = 80 << 20;
+constexpr float kLeastIdleSeconds = 2.0f;
 /// Of pixels handed to the other thread and not yet on the device.
 constexpr size_t kMaxBytesMaking = 48 << 20;
 /// Smaller ones would mix a sprite with its neighbours on the page.
@@ -265,15 +269,28 @@ void TextureCache::SendAhead() {
 
 void TextureCache::Age(float now) {
     _now = now;
-    for (auto entry = _pages.begin(); entry != _pages.end();) {
+    const auto idle = [&](const Page& page) { return page.making ? 0.0f : std::abs(now - page.lastDrawn); };
+    const auto bytes = [](const Page& page) { return size_t{4} * page.surface.Size().x * page.surface.Size().y; };
+    const auto drop = [&](std::map<int, Page>::iterator entry) {
         Page& page = entry->second;
-        if (page.making || std::abs(now - page.lastDrawn) <= kMaxIdleSeconds) {
-            ++entry;
-            continue;
-        }
         if (page.made) glDeleteSync(page.made);
         page.source->Relinquish();
-        entry = _pages.erase(entry);
+        return _pages.erase(entry);
+    };
+    size_t kept = 0;
+    for (auto entry = _pages.begin(); entry != _pages.end();) {
+        if (idle(entry->second) > kMaxIdleSeconds) {
+            entry = drop(entry);
+        } else {
+            kept += bytes(entry++->second);
+        }
+    }
+    while (kept > kMaxBytesKept) {
+        const auto longest = std::max_element(_pages.begin(), _pages.end(),
+                                              [&](auto& a, auto& b) { return idle(a.second) < idle(b.second); });
+        if (longest == _pages.end() || idle(longest->second) <= kLeastIdleSeconds) break;
+        kept -= bytes(longest->second);
+        drop(longest);
     }
     TakeMade(/*wait=*/false);
     SendAhead();

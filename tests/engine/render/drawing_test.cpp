@@ -163,6 +163,41 @@ TEST(Drawing, ArtReadAheadIsLeftOutUntilItIsAllThereAndThenLooksTheSame) {
     EXPECT_GT(pictures, 2);
 }
 
+// Past their budget the device lets go of pages sooner, the one idle longest first: it is then read and made again
+// before it shows. One drawn of late stays.
+TEST(Drawing, PastTheBudgetThePageIdleLongestGoesFirst) {
+    // A page each, some 128 MiB in all.
+    constexpr std::array kSprites{
+        "heart/lantern_heart", "rite/blossom_tree",       "astral/orrery_outer",   "dungeon/vault", "thumbnails/0",
+        "valley/tower",        "portraits/darurur_stare", "portraits/tallow_calm", "zizare/pillar", "temple/arcade",
+        "story/page"};
+    std::string objects;
+    for (size_t i = 0; i < kSprites.size(); ++i) {
+        objects += fmt::format(
+            R"({}{{"name": "S{}", "active": false, "components": {{"SpriteRenderer": {{"sprite": "{}"}}}}}})",
+            i ? ", " : "", i, kSprites[i]);
+    }
+    Stage stage(objects, {.readsAhead = true});
+    const std::vector<uint8_t> blank = RenderSystem::Get().Capture().pixels;
+    SceneObject* shown = nullptr;
+    // How many pictures leave it out.
+    const auto show = [&](size_t i) {
+        if (shown) shown->SetActive(false);
+        shown = &stage.Object(fmt::format("S{}", i));
+        shown->SetActive(true);
+        int left = 0;
+        for (; RenderSystem::Get().Capture().pixels == blank; ++left) {
+            EXPECT_LT(left, 1000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        stage.RunFrames(90);
+        return left;
+    };
+    for (size_t i = 0; i < kSprites.size(); ++i) EXPECT_GT(show(i), 0) << kSprites[i];
+    EXPECT_EQ(show(kSprites.size() - 2), 0);
+    EXPECT_GT(show(0), 0);
+}
+
 TEST(Drawing, SlicedKeepsItsBorderAndTiledRepeatsTheMiddle) {
     Sprite framed = Stage::Square();
     framed.border = {0.25f, 0.25f, 0.25f, 0.25f};

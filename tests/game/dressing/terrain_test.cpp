@@ -1,3 +1,4 @@
+#include "engine/render/render_system.h"
 #include "game/dressing/terrain_mesh.h"
 #include "tests/support/test_scene.h"
 
@@ -55,6 +56,24 @@ TEST(Terrain, TheFillDarkensInwardsAndNotTowardsANeighbour) {
         ++seamVertices;
     }
     EXPECT_GT(seamVertices, 0);
+}
+
+TEST(Terrain, APieceLeftFarBehindIsDrawnTheSameOnComingBack) {
+    TestScene scene(R"([
+        {"name": "camera", "components": {"Camera": {}}},
+        {"position": [-3, -2], "components": {"Terrain": {"theme": "terrain/heart", "points": [[0, 0], [6, 0], [6, 2], [0, 2]]}}},
+        {"position": [997, -2], "components": {"Terrain": {"theme": "terrain/heart", "points": [[0, 0], [6, 0], [6, 3], [0, 2]]}}}
+    ])");
+    const auto shoot = [&](float x) {
+        scene.Object("camera").SetPosition({x, 0});
+        scene.RunFrames();
+        return RenderSystem::Get().Capture({160, 90});
+    };
+    const Picture first = shoot(0);
+    // Long enough for the first piece's mesh to go once the second one is built.
+    scene.RunFrames(4000);
+    shoot(1000);
+    EXPECT_EQ(shoot(0).pixels, first.pixels);
 }
 
 }  // namespace
