@@ -9,6 +9,8 @@ using Polygon = std::vector<Vec2>;
 
 /// The fill's shading is worked out at the corners of cells of this size.
 constexpr float kCell = 0.35f;
+/// A step of slices that only cuts an outline at its corners.
+constexpr float kOneSlice = 1e6f;
 /// An edge that faces up or down by more than this (about 63 degrees from level) is a floor or a ceiling.
 constexpr float kLevelEnough = 0.45f;
 /// How far light reaches in from a ceiling, as a share of its reach from a floor.
@@ -48,7 +50,13 @@ public:
     }
 
     Mesh Build(const Outline& outline) {
-        for (const Outline::Trapezoid& slice : outline.Slices(kCell)) AddSlice(slice);
+        // A fill that does not fade, as a back wall's, is one piece from corner to corner: a wall that fills the view
+        // then hides all behind it, which is not drawn at all.
+        if (_theme.fade <= 0.0f) {
+            for (const Outline::Trapezoid& slice : outline.Slices(kOneSlice)) AddCell({slice.begin(), slice.end()});
+        } else {
+            for (const Outline::Trapezoid& slice : outline.Slices(kCell)) AddSlice(slice);
+        }
         return std::move(_mesh);
     }
 
@@ -111,8 +119,6 @@ public:
     }
 
 private:
-    static constexpr float kOneSlice = 1e6f;
-
     const Edge& Before(size_t index) const { return _edges[(index + _edges.size() - 1) % _edges.size()]; }
     const Edge& After(size_t index) const { return _edges[(index + 1) % _edges.size()]; }
 
