@@ -9,8 +9,6 @@ using Polygon = std::vector<Vec2>;
 
 /// The fill's shading is worked out at the corners of cells of this size.
 constexpr float kCell = 0.35f;
-/// A step of slices that only cuts an outline at its corners.
-constexpr float kOneSlice = 1e6f;
 /// An edge that faces up or down by more than this (about 63 degrees from level) is a floor or a ceiling.
 constexpr float kLevelEnough = 0.45f;
 /// How far light reaches in from a ceiling, as a share of its reach from a floor.
@@ -53,7 +51,7 @@ public:
         // A fill that does not fade, as a back wall's, is one piece from corner to corner: a wall that fills the view
         // then hides all behind it, which is not drawn at all.
         if (_theme.fade <= 0.0f) {
-            for (const Outline::Trapezoid& slice : outline.Slices(kOneSlice)) AddCell({slice.begin(), slice.end()});
+            for (const Outline::Trapezoid& slice : outline.Slices(0.0f)) AddCell({slice.begin(), slice.end()});
         } else {
             for (const Outline::Trapezoid& slice : outline.Slices(kCell)) AddSlice(slice);
         }
@@ -108,7 +106,7 @@ private:
 class TrimBuilder {
 public:
     TrimBuilder(const TerrainTheme& theme, const Outline& outline, std::vector<Edge> edges)
-        : _theme(theme), _inside(outline.Slices(kOneSlice)), _edges(std::move(edges)) {}
+        : _theme(theme), _inside(outline.Slices(0.0f)), _edges(std::move(edges)) {}
 
     Mesh Build() {
         AddStrips(Face::Side, _theme.side);

@@ -51,9 +51,9 @@ TEST(Terrain, TheFillCoversAConcaveOutlineExactlyWhicheverWayItRuns) {
 TEST(Terrain, AWallThatDoesNotFadeIsFilledInOnePiece) {
     TestScene scene;
     const auto theme = Asset<TerrainTheme>::Load("terrain/heart_wall");
-    const Mesh fill = TerrainMesh::Build(*theme, Box({3, 101}, {40, 130}), {}).fill;
+    const Mesh fill = TerrainMesh::Build(*theme, Box({3, -1}, {40, 30}), {}).fill;
     EXPECT_EQ(fill.triangles.size(), 6u);
-    EXPECT_NEAR(AreaOf(fill), 37 * 29, 0.01f);
+    EXPECT_NEAR(AreaOf(fill), 37 * 31, 0.01f);
 }
 
 TEST(Terrain, TheFillDarkensInwardsAndNotTowardsANeighbour) {
