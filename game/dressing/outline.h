@@ -30,7 +30,7 @@ public:
     bool Contains(Vec2 point) const;
     /// What is left of the edges, in order, once the stretches that touch or lie in `others` are taken away.
     std::vector<Edge> ExposedEdges(std::span<const Outline> others) const;
-    /// The inside, cut at the height of every corner and at every multiple of `step`.
+    /// The inside, cut at the height of every corner and, if `step` is above 0, at every multiple of it.
     std::vector<Trapezoid> Slices(float step) const;
 
 private:

@@ -48,7 +48,13 @@ public:
     }
 
     Mesh Build(const Outline& outline) {
-        for (const Outline::Trapezoid& slice : outline.Slices(kCell)) AddSlice(slice);
+        // A fill that does not fade, as a back wall's, is one piece from corner to corner: a wall that fills the view
+        // then hides all behind it, which is not drawn at all.
+        if (_theme.fade <= 0.0f) {
+            for (const Outline::Trapezoid& slice : outline.Slices(0.0f)) AddCell({slice.begin(), slice.end()});
+        } else {
+            for (const Outline::Trapezoid& slice : outline.Slices(kCell)) AddSlice(slice);
+        }
         return std::move(_mesh);
     }
 
@@ -100,7 +106,7 @@ private:
 class TrimBuilder {
 public:
     TrimBuilder(const TerrainTheme& theme, const Outline& outline, std::vector<Edge> edges)
-        : _theme(theme), _inside(outline.Slices(kOneSlice)), _edges(std::move(edges)) {}
+        : _theme(theme), _inside(outline.Slices(0.0f)), _edges(std::move(edges)) {}
 
     Mesh Build() {
         AddStrips(Face::Side, _theme.side);
@@ -111,8 +117,6 @@ public:
     }
 
 private:
-    static constexpr float kOneSlice = 1e6f;
-
     const Edge& Before(size_t index) const { return _edges[(index + _edges.size() - 1) % _edges.size()]; }
     const Edge& After(size_t index) const { return _edges[(index + 1) % _edges.size()]; }
 

@@ -36,12 +36,25 @@ TEST(Terrain, OnlyWhatTouchesANeighbourLosesItsEdge) {
 
 TEST(Terrain, TheFillCoversAConcaveOutlineExactlyWhicheverWayItRuns) {
     TestScene scene;
-    const auto theme = Asset<TerrainTheme>::Load("terrain/heart");
-    std::vector<Vec2> points{{-9, -9}, {9, -9}, {9, 3}, {5, 3}, {2, 0}, {-4, 0}, {-4, 0}, {-4, 2}, {0, 3}, {-9, 3}};
-    for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_NEAR(AreaOf(TerrainMesh::Build(*theme, Outline(points), {}).fill), 18 * 9 + 16.5f + 17, 0.01f);
-        std::reverse(points.begin(), points.end());
+    // Ground, which fades, and a back wall, which does not.
+    for (const char* name : {"terrain/heart", "terrain/heart_wall"}) {
+        const auto theme = Asset<TerrainTheme>::Load(name);
+        std::vector<Vec2> points{{-9, -9}, {9, -9}, {9, 3}, {5, 3}, {2, 0}, {-4, 0}, {-4, 0}, {-4, 2}, {0, 3}, {-9, 3}};
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_NEAR(AreaOf(TerrainMesh::Build(*theme, Outline(points), {}).fill), 18 * 9 + 16.5f + 17, 0.01f)
+                << name;
+            std::reverse(points.begin(), points.end());
+        }
     }
+}
+
+// So that a wall which fills the view hides all behind it.
+TEST(Terrain, AWallThatDoesNotFadeIsFilledInOnePiece) {
+    TestScene scene;
+    const auto theme = Asset<TerrainTheme>::Load("terrain/heart_wall");
+    const Mesh fill = TerrainMesh::Build(*theme, Box({3, -1}, {40, 30}), {}).fill;
+    EXPECT_EQ(fill.triangles.size(), 6u);
+    EXPECT_NEAR(AreaOf(fill), 37 * 31, 0.01f);
 }
 
 TEST(Terrain, TheFillDarkensInwardsAndNotTowardsANeighbour) {
