@@ -88,9 +88,10 @@ void Outline::AddCuts(const Edge& edge, std::vector<float>& cuts) const {
 std::vector<Outline::Trapezoid> Outline::Slices(float step) const {
     std::vector<float> heights;
     for (const Edge& edge : _edges) heights.push_back(edge.from.y);
-    for (int row = static_cast<int>(std::ceil(_bounds.min.y / step)); step > 0.0f && row * step < _bounds.max.y;
-         ++row) {
-        heights.push_back(row * step);
+    if (step > 0.0f) {
+        for (int row = static_cast<int>(std::ceil(_bounds.min.y / step)); row * step < _bounds.max.y; ++row) {
+            heights.push_back(row * step);
+        }
     }
     SortAndThin(heights);
 
