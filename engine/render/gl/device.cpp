@@ -629,7 +629,7 @@ void Device::LaySoftLayer(const DrawList::Batch& batch, const Pass& pass, const 
 const Program& Device::ProgramFor(const Material& material, bool tinted) {
     const bool plain = material.shaderSource.empty();
     const std::string_view key = plain && !tinted ? sources::kUntintedShade : material.shaderSource;
-    auto& programs = material.lit ? _litPrograms : _unlitPrograms;
+    Programs& programs = ProgramsOf(material);
     if (const auto found = programs.find(key); found != programs.end()) return found->second;
 
     const std::string_view shade = key.empty() ? sources::kPlainShade : key;
@@ -639,7 +639,7 @@ const Program& Device::ProgramFor(const Material& material, bool tinted) {
 }
 
 void Device::Expect(const Material& material) {
-    auto& programs = material.lit ? _litPrograms : _unlitPrograms;
+    Programs& programs = ProgramsOf(material);
     if (const auto found = programs.find(material.shaderSource); found != programs.end()) {
         found->second.lastUsed = _now;
         return;
@@ -666,7 +666,7 @@ void Device::MakeExpected(float now) {
     while (!_expected.empty()) {
         const Material material = std::move(_expected.back());
         _expected.pop_back();
-        if ((material.lit ? _litPrograms : _unlitPrograms).contains(material.shaderSource)) continue;
+        if (ProgramsOf(material).contains(material.shaderSource)) continue;
         const Program& program = ProgramFor(material);
         program.lastUsed = now;
         if (program.IsValid()) DrawUnseen(program, material);

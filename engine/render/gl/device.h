@@ -87,6 +87,9 @@ private:
     void LaySoftLayer(const DrawList::Batch& batch, const Pass& pass, const Apart& apart);
     /// Art that is white throughout is drawn by the plain material without its vertices' colour.
     const Program& ProgramFor(const Material& material, bool tinted = true);
+    /// By the source of their shade.
+    using Programs = std::map<std::string, Program, std::less<>>;
+    Programs& ProgramsOf(const Material& material) { return material.lit ? _litPrograms : _unlitPrograms; }
     void MakeExpectedOnceSettled(float now);
     void DrawUnseen(const Program& program, const Material& material);
 
@@ -96,8 +99,8 @@ private:
     /// Apart from the scene's, which stays in place while the masks are drawn.
     GeometryBuffer _maskGeometry;
     /// By source, so that materials which differ only in their values share one.
-    std::map<std::string, Program, std::less<>> _litPrograms;
-    std::map<std::string, Program, std::less<>> _unlitPrograms;
+    Programs _litPrograms;
+    Programs _unlitPrograms;
     std::optional<Program> _postInPlace;
     std::optional<Program> _postResampled;
     std::optional<Program> _vignette;
