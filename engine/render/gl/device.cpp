@@ -547,10 +547,11 @@ bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const
     layer.DrawInto();
     unlit.Use();
     if (!SetUniforms(unlit, Material::Unlit(), batch, pass)) return false;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    // Whole, since the software rasteriser clears within a scissor by drawing.
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     pass.geometry->Draw(batch.firstIndex, batch.indexCount);
