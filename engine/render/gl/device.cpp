@@ -35,6 +35,13 @@ bool IsSoftwareRasteriser() {
 
 void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 
+/// For the texture bound. A picture read pixel for pixel at their centres is read the same either way, and the
+/// software rasteriser reads the nearest texel for less.
+void SetFilter(GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 const Material& MaterialOf(const DrawList::Batch& batch) {
     return batch.style.material ? *batch.style.material : Material::Unlit();
 }
@@ -278,6 +285,7 @@ void Device::DrawPost(const PostEffects& post, Surface& source, bool samePixels)
     program->Set("uGain", std::exp2(post.exposure / kGamma));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source.Name());
+    SetFilter(samePixels ? GL_NEAREST : GL_LINEAR);
     glDisable(GL_BLEND);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
@@ -568,6 +576,7 @@ void Device::LightHeap(const Pass& pass, const Apart& apart) {
     _lighting->Set("uHaze", Vec4(pass.view.lighting.ambient, 1.0f) * pass.view.lighting.haze);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, apart.surface->Name());
+    SetFilter(GL_NEAREST);
     glUniform1i(_lighting->Location("uLayer"), 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _lightMap.TextureName());

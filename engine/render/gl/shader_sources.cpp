@@ -26,12 +26,16 @@ void main() {
 
 const std::string_view kAreaVertex = R"glsl(
 uniform mat3x2 uWorldToClip;
+uniform mat3x2 uWorldToLightMap;
 uniform vec4 uArea;
-PLANAR out vec2 vWorld;
+PLANAR out vec2 vWorld, vLightUv, vScreen;
 
 void main() {
     vWorld = mix(uArea.xy, uArea.zw, vec2(gl_VertexID & 1, gl_VertexID >> 1));
-    gl_Position = vec4(uWorldToClip * vec3(vWorld, 1.0), 0.0, 1.0);
+    vLightUv = uWorldToLightMap * vec3(vWorld, 1.0);
+    vec2 clip = uWorldToClip * vec3(vWorld, 1.0);
+    vScreen = clip * 0.5 + 0.5;
+    gl_Position = vec4(clip, 0.0, 1.0);
 }
 )glsl";
 
@@ -125,16 +129,15 @@ void main() {
 
 // As the surface shader lights what it shades.
 const std::string_view kLighting = R"glsl(
-PLANAR in vec2 vWorld;
+PLANAR in vec2 vLightUv, vScreen;
 uniform sampler2D uLayer;
 uniform sampler2D uLightMap;
-uniform mat3x2 uWorldToLightMap;
 uniform vec4 uHaze;
 out vec4 oColor;
 
 void main() {
-    vec4 color = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0);
-    vec3 light = texture(uLightMap, uWorldToLightMap * vec3(vWorld, 1.0)).rgb * 2.0;
+    vec4 color = texture(uLayer, vScreen);
+    vec3 light = texture(uLightMap, vLightUv).rgb * 2.0;
     oColor = vec4(color.rgb * light + (light * uHaze.a - uHaze.rgb) * color.a, color.a);
 }
 )glsl";
@@ -225,7 +228,7 @@ void main() {
 )glsl";
 
 const std::string_view kPost = R"glsl(
-PLANAR in vec2 vWorld;  // from -1 to 1 across the picture
+PLANAR in vec2 vWorld, vScreen;  // from -1 to 1 across the picture; 0 to 1
 uniform sampler2D uTexture;
 uniform vec3 uVignette;  // intensity, and the squared distances from the centre between which it comes in
 uniform vec3 uVignetteColor;
@@ -236,7 +239,7 @@ out vec4 oColor;
 void main() {
     float distance2 = dot(vWorld, vWorld) * 0.5;
 #ifdef SAME_PIXELS
-    vec3 color = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0).rgb;
+    vec3 color = texture(uTexture, vScreen).rgb;
 #else
     vec2 bent = vWorld * uDistortion.y * (1.0 + uDistortion.x * distance2 * 0.5);
     vec3 color = texture(uTexture, bent * 0.5 + 0.5).rgb;
