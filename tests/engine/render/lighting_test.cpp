@@ -53,6 +53,20 @@ TEST(Light, AmbientLightFollowsTheCamerasRegionAndHazeShowsLampsOnBlack) {
     EXPECT_THAT(stage.At(104, 0), Shows(kBlack));
 }
 
+// Sprites heaped over each other are laid unlit and lit once; they must show what lighting each would.
+TEST(Light, AHeapOfLitSpritesIsLitWhereItLies) {
+    Stage stage = DarkRoom(R"({"each": 4, "scale": 2, "components": {"SpriteRenderer": {"color": "#00ff0080"}}},
+        {"position": [-1, 0], "components": {"Light": {"innerRadius": 0.6, "outerRadius": 0.8}}})");
+    // Four layers at half alpha over the white wall leave a sixteenth of it.
+    EXPECT_THAT(stage.At(-0.8f, 0), Shows(Color(0.0625f, 1.0f, 0.0625f, 1.0f)));
+    EXPECT_THAT(stage.At(-1.2f, 0), Shows(kWhite)) << "the wall beside the heap";
+    EXPECT_THAT(stage.At(0.8f, 0), Shows(kBlack)) << "the heap out of the light";
+
+    stage.Object("Camera").SetPosition({0.3f, 0.2f});
+    EXPECT_THAT(stage.At(-0.8f, 0), Shows(Color(0.0625f, 1.0f, 0.0625f, 1.0f))) << "with the view moved";
+    EXPECT_THAT(stage.At(0.8f, 0), Shows(kBlack));
+}
+
 TEST(Shadow, FallsBehindACasterWithASoftEdge) {
     for (const std::string_view caster :
          {R"("components": {"ShadowCaster": {}})", R"("scale": [-1, 1], "components": {"ShadowCaster": {}})",
