@@ -24,6 +24,8 @@ void main() {
 }
 )glsl";
 
+// Where the pixels read textures is worked out at the corners: the software rasteriser reads a texture for less at a
+// place that it only interpolates than at one that the pixel computes.
 const std::string_view kAreaVertex = R"glsl(
 uniform mat3x2 uWorldToClip;
 uniform mat3x2 uWorldToLightMap;
@@ -228,7 +230,7 @@ void main() {
 )glsl";
 
 const std::string_view kPost = R"glsl(
-PLANAR in vec2 vWorld, vScreen;  // from -1 to 1 across the picture; 0 to 1
+PLANAR in vec2 vWorld, vScreen;  // from -1 to 1 across the picture, and from 0 to 1
 uniform sampler2D uTexture;
 uniform vec3 uVignette;  // intensity, and the squared distances from the centre between which it comes in
 uniform vec3 uVignetteColor;
