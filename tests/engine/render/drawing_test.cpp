@@ -347,6 +347,25 @@ TEST(RenderPass, ShowsWhatIsBehindWhileItsOwnerIsEnabled) {
     }
 }
 
+// Ground drawn after the copy, beside the water, hides the wall behind it from the start, unless the water reads the
+// copy where it lies: there the copy shows the wall.
+TEST(RenderPass, TheCopyShowsWhatWasDrawnBeforeItWhereverTheShaderReaches) {
+    for (const std::optional<Vec2> reach : {std::optional(Vec2(0.1f, 0.0f)), std::optional<Vec2>()}) {
+        Stage stage(R"({"scale": 20, "components": {"SpriteRenderer": {"color": "#00ff00"}}},
+            {"name": "Water", "position": [-3, 0], "components": {"SpriteRenderer": {"sortingOrder": 1}}},
+            {"position": [2, 0], "scale": [8.4, 6], "components": {"SpriteRenderer": {"color": "#ff0000", "material": "unlit", "sortingOrder": 2}}},
+            {"name": "Owner", "components": {"Volume": {}}})");
+        stage.Get<Renderer>("Water").material =
+            Shading("uniform sampler2D _Behind; vec4 Shade() { return texture(_Behind, vScreen + vec2(0.1, 0.0)); }",
+                    "Wet", reach);
+        RenderSystem::Get().AddPass(stage.Get<Volume>("Owner"), {RenderPassEvent::InSortingOrder, "_Behind", "Wet"});
+
+        EXPECT_THAT(stage.At(-3, 0), Shows(kGreen)) << reach.has_value();
+        EXPECT_THAT(stage.At(3, 0), Shows(kRed));
+        EXPECT_THAT(stage.At(-4.5f, 0), Shows(kGreen));
+    }
+}
+
 TEST(RenderTexture, IsDrawnInTheFrameThatShowsIt) {
     Stage stage(R"({"name": "Eye", "position": [50, 0], "components": {"Camera": {"targetTexture": "reflection"}}},
         {"name": "Far", "position": [50, 0], "scale": 20, "components": {"SpriteRenderer": {"color": "#ff0000"}}},
