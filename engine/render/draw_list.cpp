@@ -150,9 +150,21 @@ void DrawList::AddQuad(TextureRef texture, std::span<const Vertex, 4> corners, b
 void DrawList::ExtendBatch(TextureRef texture, bool opaque, size_t indexCount) {
     if (indexCount == 0) return;
     const auto isAlike = [&](const Batch& b) { return b.texture == texture && b.opaque == opaque && b.style == style; };
+    const std::span<const uint32_t> added = std::span(_indices).last(indexCount);
     if (!_batchIsOpen || !isAlike(_batches.back())) {
-        _batches.push_back({style, texture, opaque, static_cast<uint32_t>(_indices.size() - indexCount)});
+        const Vec2 first = _vertices[added.front()].position;
+        _batches.push_back(
+            {style, texture, opaque, static_cast<uint32_t>(_indices.size() - indexCount), 0, {first, first}});
         _batchIsOpen = true;
     }
-    _batches.back().indexCount += static_cast<uint32_t>(indexCount);
+    Batch& batch = _batches.back();
+    batch.indexCount += static_cast<uint32_t>(indexCount);
+    for (size_t i = 0; i + 3 <= added.size(); i += 3) {
+        const Vertex& a = _vertices[added[i]];
+        const Vertex& b = _vertices[added[i + 1]];
+        const Vertex& c = _vertices[added[i + 2]];
+        batch.bounds = batch.bounds.Including(a.position).Including(b.position).Including(c.position);
+        batch.area += std::abs(Cross(b.position - a.position, c.position - a.position)) * 0.5f;
+        batch.tinted = batch.tinted || a.color != kWhite || b.color != kWhite || c.color != kWhite;
+    }
 }

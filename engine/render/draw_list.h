@@ -48,6 +48,11 @@ public:
         bool opaque = false;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        /// Round its vertices, and the sum of its triangles' areas, both where the list puts them.
+        Rect bounds;
+        float area = 0.0f;
+        /// One of its vertices has a colour other than white, which the shader must then multiply by.
+        bool tinted = false;
     };
 
     // Both apply to whatever is added next.

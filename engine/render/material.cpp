@@ -13,6 +13,7 @@ struct MaterialFile {
         schema.Field("blend", &MaterialFile::blend);
         schema.Field("lit", &MaterialFile::lit);
         schema.Field("pass", &MaterialFile::pass);
+        schema.Field("reach", &MaterialFile::reach);
         schema.Field("values", &MaterialFile::values);
     }
 
@@ -20,6 +21,7 @@ struct MaterialFile {
     BlendMode blend = BlendMode::Alpha;
     bool lit = false;
     std::string pass;
+    std::optional<Vec2> reach;
     ShaderValues values;
 };
 
@@ -40,6 +42,7 @@ std::shared_ptr<Material> Material::Load(const std::string& name) {
         material->blend = file.blend;
         material->lit = file.lit;
         material->pass = file.pass;
+        material->reach = file.reach;
         material->values = file.values;
         if (!file.shader.empty()) {
             material->shaderPath = "shaders/" + file.shader + ".glsl";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     bool lit = false;
     /// The tag of the RenderPass that draws it, if there is such a pass.
     std::string pass;
+    /// How far from its own pixels the shader reads the pass's copy of the picture, as a share of the picture's width
+    /// and height. With none, it may read anywhere.
+    std::optional<Vec2> reach;
     /// Shown by every renderer that uses the material. Game code may change them, and they outlive scene loads.
     mutable ShaderValues values;
 };

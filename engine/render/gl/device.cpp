@@ -82,29 +82,27 @@ bool FillsPicture(const DrawList::Batch& batch, const DrawList& list, const Affi
     return false;
 }
 
-/// What a batch with at least one vertex spans.
-Rect BoundsOf(const DrawList::Batch& batch, const DrawList& list) {
-    const std::span<const Vertex> vertices = list.Vertices();
-    const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
-    const Vec2 first = vertices[indices.front()].position;
-    Rect bounds{first, first};
-    for (const uint32_t index : indices) bounds = bounds.Including(vertices[index].position);
-    return bounds;
-}
-
-/// Whether any of its vertices has a colour other than white, which the shader must then multiply by.
-bool IsTinted(const DrawList::Batch& batch, const DrawList& list) {
-    const std::span<const Vertex> vertices = list.Vertices();
-    const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
-    return std::any_of(indices.begin(), indices.end(), [&](uint32_t index) { return vertices[index].color != kWhite; });
-}
-
 float AreaOf(const Rect& rect) {
     const Vec2 size = glm::max(rect.Size(), Vec2(0.0f));
     return size.x * size.y;
 }
 
 Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+/// The rest of the picture: below the box, above it, and to its left and right.
+std::array<Pixels, 4> Around(const Pixels& box, glm::ivec2 size) {
+    return {{{{0, 0}, {size.x, box.low.y}},
+             {{0, box.high.y}, size},
+             {{0, box.low.y}, {box.low.x, box.high.y}},
+             {{box.high.x, box.low.y}, {size.x, box.high.y}}}};
+}
+
+/// Those that hold some of the box in clip space, or lie within `margin` of it, and a pixel more all round.
+Pixels PixelsOf(const Rect& clip, glm::ivec2 size, Vec2 margin = Vec2(0.0f)) {
+    const Vec2 half = Vec2(size) * 0.5f;
+    return {glm::clamp(glm::ivec2(glm::floor((clip.min + 1.0f) * half - margin)) - 1, glm::ivec2(0), size),
+            glm::clamp(glm::ivec2(glm::ceil((clip.max + 1.0f) * half + margin)) + 1, glm::ivec2(0), size)};
+}
 
 void SetBlend(const DrawList::Batch& batch) {
     SetEnabled(GL_BLEND, !Covers(batch));
@@ -238,22 +236,58 @@ void Device::DrawScene(const View& view, Surface& target) {
     const std::span<const DrawList::Batch> batches = view.scene.Batches();
     const bool masked = std::any_of(batches.begin(), batches.end(),
                                     [](auto& batch) { return batch.style.maskInteraction != MaskInteraction::None; });
+    FindStretches(pass);
     const bool coversFirst = CoversHideEnough(pass);
     target.DrawInto(masked || coversFirst);
     Clear(view.background);
     if (masked) DrawMasks(pass);
-    size_t drawn = 0;
-    for (const View::Copy& copy : view.copies) {
-        DrawInOrder(drawn, copy.batch, pass, coversFirst);
-        drawn = copy.batch;
-        _copy.Allocate(target.Size());
-        _copy.DrawInto();
-        target.CopyTo({0, 0}, target.Size());
-        target.DrawInto();
-        _copyName = copy.textureName;
-    }
-    DrawInOrder(drawn, batches.size(), pass, coversFirst);
+    DrawInOrder(pass, coversFirst);
     _copyName = {};
+}
+
+void Device::FindStretches(const Pass& pass) {
+    _stretches.clear();
+    size_t begin = 0;
+    std::string_view copyName;
+    Pixels shielded;
+    const auto add = [&](size_t end) {
+        Stretch& stretch = _stretches.emplace_back(Stretch{FirstShown(begin, end, pass), end, copyName});
+        if (!copyName.empty()) {
+            for (size_t index = stretch.first; index < end; ++index) {
+                stretch.read = stretch.read.Including(ReadOfCopy(pass.list->Batches()[index], copyName, pass));
+            }
+        }
+        stretch.shielded = stretch.read.Including(shielded);
+    };
+    for (const View::Copy& copy : pass.view.copies) {
+        add(copy.batch);
+        shielded = _stretches.back().shielded;
+        begin = copy.batch;
+        copyName = copy.textureName;
+    }
+    add(pass.list->Batches().size());
+}
+
+// Only a shader that names the copy reads it, and only as far from its own pixels as its material lets it reach.
+Pixels Device::ReadOfCopy(const DrawList::Batch& batch, std::string_view name, const Pass& pass) {
+    const Material& material = MaterialOf(batch);
+    if (batch.indexCount == 0 || material.shaderSource.empty()) return {};
+    const std::span<const Program::Uniform> uniforms = ProgramFor(material).Uniforms();
+    const bool reads = std::any_of(uniforms.begin(), uniforms.end(), [&](const Program::Uniform& uniform) {
+        return uniform.type == GL_SAMPLER_2D && uniform.name == name;
+    });
+    if (!reads) return {};
+    if (!material.reach) return {glm::ivec2(0), pass.size};
+    return PixelsOf(pass.worldToClip.Bounds(batch.bounds), pass.size, *material.reach * Vec2(pass.size));
+}
+
+void Device::TakeCopy(const Stretch& stretch, const Pass& pass) {
+    _copyName = stretch.copyName;
+    if (stretch.read.IsEmpty()) return;
+    _copy.Allocate(pass.size);
+    _copy.DrawInto();
+    pass.surface->CopyPart(stretch.read.low, stretch.read.high);
+    pass.surface->DrawInto();
 }
 
 void Device::DrawMasks(Pass pass) {
@@ -330,31 +364,68 @@ void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& p
 // behind it is ever shaded: only a batch with something covering in front of it, or something behind it to hide, tests
 // the depth, since the test has its cost in every pixel. Or, where covers hide little, all is drawn in order with no
 // depth buffer, and the software rasteriser drops what was drawn on a tile before a solid triangle covers the whole of
-// it.
-void Device::DrawInOrder(size_t first, size_t end, const Pass& pass, bool coversFirst) {
+// it. A copy of the picture must hold what was drawn before it where it is read, and only there: a cover that comes
+// after it goes first around that part of the picture, and within it waits for the copy, and then goes first among
+// the batches after it.
+void Device::DrawInOrder(const Pass& pass, bool coversFirst) {
     const std::span<const DrawList::Batch> batches = pass.list->Batches();
-    first = FirstShown(first, end, pass);
     if (!coversFirst) {
-        for (size_t index = first; index < end; ++index) DrawBatch(batches[index], pass);
+        for (const Stretch& stretch : _stretches) {
+            TakeCopy(stretch, pass);
+            for (size_t index = stretch.first; index < stretch.end; ++index) DrawBatch(batches[index], pass);
+        }
         return;
     }
+    const size_t first = _stretches.front().first;
     size_t frontmostCover = first;
-    for (size_t index = first; index < end; ++index) {
-        if (Covers(batches[index])) frontmostCover = index;
+    for (const Stretch& stretch : _stretches) {
+        for (size_t index = stretch.first; index < stretch.end; ++index) {
+            if (Covers(batches[index])) frontmostCover = index;
+        }
     }
-    const auto draw = [&](size_t index, bool covering) {
-        if (Covers(batches[index]) != covering) return;
+    const auto draw = [&](size_t index, const Pass& part) {
         const float depth = 1.0f - static_cast<float>(index + 1) / static_cast<float>(batches.size() + 1);
         glDepthRangef(depth, depth);
-        SetEnabled(GL_DEPTH_TEST, index < frontmostCover || (covering && index > first));
-        DrawBatch(batches[index], pass);
+        SetEnabled(GL_DEPTH_TEST, index < frontmostCover || (Covers(batches[index]) && index > first));
+        DrawBatch(batches[index], part);
+    };
+    const auto within = [&](const Pixels& pixels) {
+        Pass part = pass;
+        part.clip = Rect{Vec2(pixels.low), Vec2(pixels.high)};
+        return part;
+    };
+    const auto waits = [&](size_t index, const Stretch& stretch) {
+        const DrawList::Batch& batch = batches[index];
+        return Covers(batch) && PixelsOf(pass.worldToClip.Bounds(batch.bounds), pass.size).Overlaps(stretch.shielded);
     };
 
     glDepthFunc(GL_LEQUAL);
     glDepthMask(true);
-    for (size_t index = end; index-- > first;) draw(index, true);
-    glDepthMask(false);
-    for (size_t index = first; index < end; ++index) draw(index, false);
+    for (size_t stretch = _stretches.size(); stretch-- > 0;) {
+        const Stretch& after = _stretches[stretch];
+        for (size_t index = after.end; index-- > after.first;) {
+            if (!Covers(batches[index])) continue;
+            if (!waits(index, after)) {
+                draw(index, pass);
+            } else if (!batches[index].style.clip) {
+                const Pixels pixels = PixelsOf(pass.worldToClip.Bounds(batches[index].bounds), pass.size);
+                for (const Pixels& around : Around(after.shielded, pass.size)) {
+                    if (around.Overlaps(pixels)) draw(index, within(around.Within(pixels)));
+                }
+            }
+        }
+    }
+    for (const Stretch& stretch : _stretches) {
+        TakeCopy(stretch, pass);
+        glDepthMask(true);
+        for (size_t index = stretch.end; index-- > stretch.first;) {
+            if (waits(index, stretch)) draw(index, batches[index].style.clip ? pass : within(stretch.shielded));
+        }
+        glDepthMask(false);
+        for (size_t index = stretch.first; index < stretch.end; ++index) {
+            if (!Covers(batches[index])) draw(index, pass);
+        }
+    }
     glDisable(GL_DEPTH_TEST);
 }
 
@@ -369,7 +440,7 @@ size_t Device::FirstShown(size_t first, size_t end, const Pass& pass) {
 // Each cover is taken to hide an even share of its box, and what lies behind it to fill its own box.
 bool Device::CoversHideEnough(const Pass& pass) {
     const std::span<const DrawList::Batch> all = pass.list->Batches();
-    const std::span<const DrawList::Batch> batches = all.subspan(FirstShown(0, all.size(), pass));
+    const std::span<const DrawList::Batch> batches = all.subspan(_stretches.front().first);
     const Rect picture{Vec2(-1.0f), Vec2(1.0f)};
     const float scale = std::abs(Cross(pass.worldToClip.x, pass.worldToClip.y));
     _footprints.clear();
@@ -380,17 +451,10 @@ bool Device::CoversHideEnough(const Pass& pass) {
             _footprints.push_back({});
             continue;
         }
-        const Rect whole = pass.worldToClip.Bounds(BoundsOf(batch, *pass.list));
+        const Rect whole = pass.worldToClip.Bounds(batch.bounds);
         const Rect box = Intersection(whole, picture);
-        const std::span<const Vertex> vertices = pass.list->Vertices();
-        const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
-        float area = 0.0f;
-        for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
-            const Vec2 a = vertices[indices[i]].position;
-            area += std::abs(Cross(vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a));
-        }
         // Of what lies in view, and no more than the box: a heap is laid over its box once.
-        area *= 0.5f * scale * (AreaOf(whole) > 0.0f ? AreaOf(box) / AreaOf(whole) : 0.0f);
+        const float area = batch.area * scale * (AreaOf(whole) > 0.0f ? AreaOf(box) / AreaOf(whole) : 0.0f);
         _footprints.push_back({box, std::min(area, AreaOf(box))});
         if (Covers(batch) && AreaOf(box) > 0.0f) _covers.push_back(index);
     }
@@ -415,7 +479,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
         return apart->heap ? LightHeap(pass, *apart) : LaySoftLayer(batch, pass, *apart);
     }
     const Material& material = MaterialOf(batch);
-    const Program& program = ProgramFor(material, IsTinted(batch, *pass.list));
+    const Program& program = ProgramFor(material, batch.tinted);
     program.lastUsed = pass.view.time;
     program.kept = program.kept || pass.isOverlay;
     if (!program.IsValid()) return;
@@ -424,7 +488,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
 
     SetBlend(batch);
     SetStencil(batch.style, pass.writesMasks);
-    SetClip(batch.style.clip, pass.origin);
+    SetClip(batch.style.clip ? batch.style.clip : pass.clip, pass.origin);
     pass.geometry->Draw(batch.firstIndex, batch.indexCount);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
@@ -498,17 +562,8 @@ bool Device::IsPlainLitLayer(const DrawList::Batch& batch, const Pass& pass) {
 // unlit, and then lit, give the picture that lighting each of them would.
 std::optional<Rect> Device::LitOnceArea(const DrawList::Batch& batch, const Pass& pass) const {
     if (!IsPlainLitLayer(batch, pass)) return std::nullopt;
-    const std::span<const Vertex> vertices = pass.list->Vertices();
-    const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
-    float covered = 0.0f;
-    for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
-        const Vec2 a = vertices[indices[i]].position;
-        const Vec2 b = vertices[indices[i + 1]].position;
-        const Vec2 c = vertices[indices[i + 2]].position;
-        covered += std::abs(Cross(b - a, c - a)) / 2.0f;
-    }
-    Rect bounds = BoundsOf(batch, *pass.list);
-    if (covered < kLeastOverlapToLightOnce * bounds.Size().x * bounds.Size().y) return std::nullopt;
+    Rect bounds = batch.bounds;
+    if (batch.area < kLeastOverlapToLightOnce * bounds.Size().x * bounds.Size().y) return std::nullopt;
     // Only what is in view is drawn, and only that is lit.
     bounds = {glm::max(bounds.min, pass.view.bounds.min), glm::min(bounds.max, pass.view.bounds.max)};
     if (!(bounds.Size().x > 0.0f && bounds.Size().y > 0.0f)) return std::nullopt;
@@ -543,13 +598,10 @@ const Device::Apart* Device::ApartOf(const DrawList::Batch& batch, const Pass& p
 }
 
 bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Surface& layer) {
-    const Program& unlit = ProgramFor(Material::Unlit(), IsTinted(batch, *pass.list));
+    const Program& unlit = ProgramFor(Material::Unlit(), batch.tinted);
     if (!unlit.IsValid()) return false;
     // The box's pixels, in the picture and in the layer alike.
-    const Rect clip = pass.worldToClip.Bounds(area);
-    const Vec2 half = Vec2(pass.size) * 0.5f;
-    const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor((clip.min + 1.0f) * half)) - 1, glm::ivec2(0), pass.size);
-    const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil((clip.max + 1.0f) * half)) + 1, glm::ivec2(0), pass.size);
+    const auto [low, high] = PixelsOf(pass.worldToClip.Bounds(area), pass.size);
     // Making the layer binds it, so it comes before the batch's own textures.
     layer.Allocate(pass.size);
     layer.DrawInto();
@@ -604,13 +656,13 @@ bool Device::IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pas
         const float area = std::abs(Cross(b.position - a.position, c.position - a.position));
         if (std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) * pageArea * texelArea > area) return false;
     }
-    const Rect bounds = BoundsOf(batch, *pass.list);
+    const Rect& bounds = batch.bounds;
     return bounds.Contains(pass.view.bounds.min) && bounds.Contains(pass.view.bounds.max);
 }
 
 bool Device::DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer) {
     const Material& material = MaterialOf(batch);
-    const Program& program = ProgramFor(material, IsTinted(batch, *pass.list));
+    const Program& program = ProgramFor(material, batch.tinted);
     if (!program.IsValid()) return false;
     layer.Allocate(_lightMap.Size());
     layer.DrawInto();

@@ -10,6 +10,20 @@
 
 namespace gl {
 
+/// Whole pixels of a picture, from `low` up to and not including `high`.
+struct Pixels {
+    bool IsEmpty() const { return high.x <= low.x || high.y <= low.y; }
+    Pixels Within(const Pixels& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
+    bool Overlaps(const Pixels& other) const { return !Within(other).IsEmpty(); }
+    Pixels Including(const Pixels& other) const {
+        if (IsEmpty()) return other;
+        return other.IsEmpty() ? *this : Pixels{glm::min(low, other.low), glm::max(high, other.high)};
+    }
+
+    glm::ivec2 low{0};
+    glm::ivec2 high{0};
+};
+
 /// Turns views into pixels. It is made, and the graphics context with it, when something is first drawn, and lasts
 /// as long as the process.
 class Device {
@@ -44,6 +58,8 @@ private:
         glm::ivec2 origin{0};
         /// Batches that show it are left out, since a picture cannot be read while it is drawn.
         GLuint target = 0;
+        /// In pixels of the target, for batches that have no clip of their own.
+        std::optional<Rect> clip;
         /// Where a scene is drawn; none for masks and the overlay.
         Surface* surface = nullptr;
         const GeometryBuffer* geometry = nullptr;
@@ -60,7 +76,21 @@ private:
     void DrawVignette(const PostEffects& post);
     void DrawOverlay(const View& view, const DrawList& overlay, glm::ivec2 origin, glm::ivec2 size);
     void DrawBatches(std::span<const DrawList::Batch> batches, const Pass& pass);
-    void DrawInOrder(size_t first, size_t end, const Pass& pass, bool coversFirst);
+    /// A run of the scene's batches, and the copy of the picture as it was before them which they read, if any.
+    struct Stretch {
+        /// The first of them that is drawn.
+        size_t first = 0;
+        size_t end = 0;
+        std::string_view copyName;
+        /// Where they read the copy.
+        Pixels read;
+        /// Round where they and those before them read copies.
+        Pixels shielded;
+    };
+    void FindStretches(const Pass& pass);
+    Pixels ReadOfCopy(const DrawList::Batch& batch, std::string_view name, const Pass& pass);
+    void TakeCopy(const Stretch& stretch, const Pass& pass);
+    void DrawInOrder(const Pass& pass, bool coversFirst);
     /// The first of those batches that is drawn: nothing behind a cover that fills the picture is.
     static size_t FirstShown(size_t first, size_t end, const Pass& pass);
     /// Whether drawing what covers first, and testing the depth behind it, pays for itself in the scene's pass.
@@ -131,6 +161,7 @@ private:
     std::vector<Footprint> _footprints;
     /// The batches that cover, in order.
     std::vector<size_t> _covers;
+    std::vector<Stretch> _stretches;
     std::string_view _copyName;
     bool _isSoftware = false;
 };

@@ -33,6 +33,8 @@ public:
     void DrawInto(bool withDepthAndStencil);
     /// Stretches the picture over that part of the framebuffer that is being drawn into.
     void CopyTo(glm::ivec2 origin, glm::ivec2 size);
+    /// Copies the pixels from `low` up to `high` to the same place in the framebuffer that is being drawn into.
+    void CopyPart(glm::ivec2 low, glm::ivec2 high);
     Picture Read();
     /// As Read, into a picture whose pixels are kept from the last time if the size is the same.
     void ReadInto(Picture& picture);

@@ -347,6 +347,28 @@ TEST(RenderPass, ShowsWhatIsBehindWhileItsOwnerIsEnabled) {
     }
 }
 
+// Ground drawn after the copy, beside the water, hides the wall behind it from the start, unless the water reads the
+// copy where it lies: there the copy shows the wall. Each wall has its own colour, so that a copy that misses what
+// the water reads shows the wall of the picture before.
+TEST(RenderPass, TheCopyShowsWhatWasDrawnBeforeItWhereverTheShaderReaches) {
+    const std::pair<std::optional<Vec2>, Color> cases[] = {{std::nullopt, kBlue}, {Vec2(0.1f, 0.0f), kGreen}};
+    for (const auto& [reach, wall] : cases) {
+        Stage stage(R"({"name": "Wall", "scale": 20, "components": {"SpriteRenderer": {}}},
+            {"name": "Water", "position": [-3, 0], "components": {"SpriteRenderer": {"sortingOrder": 1}}},
+            {"position": [2, 0], "scale": [8.4, 6], "components": {"SpriteRenderer": {"color": "#ff0000", "material": "unlit", "sortingOrder": 2}}},
+            {"name": "Owner", "components": {"Volume": {}}})");
+        stage.Get<SpriteRenderer>("Wall").color = wall;
+        stage.Get<Renderer>("Water").material =
+            Shading("uniform sampler2D _Behind; vec4 Shade() { return texture(_Behind, vScreen + vec2(0.1, 0.0)); }",
+                    "Wet", reach);
+        RenderSystem::Get().AddPass(stage.Get<Volume>("Owner"), {RenderPassEvent::InSortingOrder, "_Behind", "Wet"});
+
+        EXPECT_THAT(stage.At(-3, 0), Shows(wall)) << reach.has_value();
+        EXPECT_THAT(stage.At(3, 0), Shows(kRed));
+        EXPECT_THAT(stage.At(-4.5f, 0), Shows(wall));
+    }
+}
+
 TEST(RenderTexture, IsDrawnInTheFrameThatShowsIt) {
     Stage stage(R"({"name": "Eye", "position": [50, 0], "components": {"Camera": {"targetTexture": "reflection"}}},
         {"name": "Far", "position": [50, 0], "scale": 20, "components": {"SpriteRenderer": {"color": "#ff0000"}}},

@@ -45,7 +45,7 @@ public:
     }
 };
 
-inline Asset<Material> Shading(std::string source, std::string pass = {}) {
-    return std::shared_ptr<const Material>(std::make_shared<Material>(
-        Material{.shaderPath = "test.glsl", .shaderSource = std::move(source), .pass = std::move(pass)}));
+inline Asset<Material> Shading(std::string source, std::string pass = {}, std::optional<Vec2> reach = {}) {
+    return std::shared_ptr<const Material>(std::make_shared<Material>(Material{
+        .shaderPath = "test.glsl", .shaderSource = std::move(source), .pass = std::move(pass), .reach = reach}));
 }
