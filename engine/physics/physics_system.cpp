@@ -115,10 +115,13 @@ void PhysicsSystem::WriteTransforms() {
         auto* body = static_cast<RigidBody*>(moved->Owner());
         _moved.push_back({DepthOf(body->Object()), static_cast<int>(_moved.size()), body});
     }
-    // Parents first, or they would drag along the children that have been put in their places.
-    std::sort(_moved.begin(), _moved.end(), [](const MovedBody& a, const MovedBody& b) {
+    // Parents first, or they would drag along the children that have been put in their places. Mostly they all lie
+    // at one depth, and are in order already.
+    const auto parentsFirst = [](const MovedBody& a, const MovedBody& b) {
         return std::pair(a.depth, a.order) < std::pair(b.depth, b.order);
-    });
+    };
+    if (!std::is_sorted(_moved.begin(), _moved.end(), parentsFirst))
+        std::sort(_moved.begin(), _moved.end(), parentsFirst);
 
     _writingTransforms = true;
     for (const MovedBody& moved : _moved) moved.body->WriteTransform();
