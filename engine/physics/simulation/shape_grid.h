@@ -86,6 +86,7 @@ private:
         uint32_t _count = 0;
         std::unique_ptr<std::vector<Entry>> _more;
     };
+    static_assert(sizeof(Cell) == 64);
 
     /// The cells from (x0, y0) to (x1, y1), both included. Empty if x1 < x0 or y1 < y0.
     struct Span {
