@@ -34,6 +34,32 @@ int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*objec
 /// A callback earlier in the step may have switched one of them off.
 bool IsStillOn(const sim::Contact& contact) { return ColliderOf(contact.a).IsLive() && ColliderOf(contact.b).IsLive(); }
 
+/// Reporting a contact goes from its shapes to their colliders and on to their objects, which in a big scene lie far
+/// apart in memory and far from those of the contact before. Each is fetched some contacts ahead of the one that
+/// needs it, and the one before it in that chain some contacts ahead again.
+void FetchAhead(std::span<const sim::Contact> contacts, size_t next) {
+    constexpr size_t kShapes = 12;
+    constexpr size_t kColliders = 6;
+    constexpr size_t kObjects = 3;
+    if (next + kShapes < contacts.size()) {
+        __builtin_prefetch(contacts[next + kShapes].a);
+        __builtin_prefetch(contacts[next + kShapes].b);
+    }
+    if (next + kColliders < contacts.size()) {
+        for (const sim::Shape* shape : {contacts[next + kColliders].a, contacts[next + kColliders].b}) {
+            __builtin_prefetch(shape->owner);
+        }
+    }
+    if (next + kObjects < contacts.size()) {
+        for (const sim::Shape* shape : {contacts[next + kObjects].a, contacts[next + kObjects].b}) {
+            // Whether an object listens is kept in its second and third cache lines.
+            const auto* object = reinterpret_cast<const char*>(&ColliderOf(shape).Object());
+            __builtin_prefetch(object + 64);
+            __builtin_prefetch(object + 128);
+        }
+    }
+}
+
 }  // namespace
 
 REGISTER_SYSTEM(PhysicsSystem, SystemOrder::Physics);
@@ -89,10 +115,13 @@ void PhysicsSystem::WriteTransforms() {
         auto* body = static_cast<RigidBody*>(moved->Owner());
         _moved.push_back({DepthOf(body->Object()), static_cast<int>(_moved.size()), body});
     }
-    // Parents first, or they would drag along the children that have been put in their places.
-    std::sort(_moved.begin(), _moved.end(), [](const MovedBody& a, const MovedBody& b) {
+    // Parents first, or they would drag along the children that have been put in their places. Mostly they all lie
+    // at one depth, and are in order already.
+    const auto parentsFirst = [](const MovedBody& a, const MovedBody& b) {
         return std::pair(a.depth, a.order) < std::pair(b.depth, b.order);
-    });
+    };
+    if (!std::is_sorted(_moved.begin(), _moved.end(), parentsFirst))
+        std::sort(_moved.begin(), _moved.end(), parentsFirst);
 
     _writingTransforms = true;
     for (const MovedBody& moved : _moved) moved.body->WriteTransform();
@@ -109,7 +138,10 @@ void PhysicsSystem::ReportEnded(std::span<const sim::Contact> contacts) {
 }
 
 void PhysicsSystem::ReportLasting() {
-    std::erase_if(_watchedOverlaps, [](const sim::Contact& contact) {
+    // The contacts ahead of the one at hand have not been moved yet.
+    size_t next = 0;
+    std::erase_if(_watchedOverlaps, [&](const sim::Contact& contact) {
+        FetchAhead(_watchedOverlaps, next++);
         return IsStillOn(contact) && !Report(contact, Hook::TriggerStay);
     });
 

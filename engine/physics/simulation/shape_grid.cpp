@@ -50,7 +50,7 @@ bool ShapeGrid::Reach(const Span& span) {
     }
 
     const Span old = _region;
-    std::vector<std::vector<Entry>> cells(static_cast<size_t>((x1 - x0 + 1) * (y1 - y0 + 1)));
+    std::vector<Cell> cells(static_cast<size_t>((x1 - x0 + 1) * (y1 - y0 + 1)));
     std::swap(cells, _cells);
     _region = {static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(x1), static_cast<int32_t>(y1)};
     size_t index = 0;
@@ -61,7 +61,7 @@ bool ShapeGrid::Reach(const Span& span) {
 }
 
 template <class Change>
-bool ShapeGrid::ForEachList(const Span& span, Change change) {
+bool ShapeGrid::ForEachCell(const Span& span, Change change) {
     if (IsWide(span) || !_region.Contains(span)) return false;
     for (int32_t y = span.y0; y <= span.y1; ++y) {
         for (int32_t x = span.x0; x <= span.x1; ++x) change(_cells[IndexOf(x, y)]);
@@ -69,19 +69,48 @@ bool ShapeGrid::ForEachList(const Span& span, Change change) {
     return true;
 }
 
+void ShapeGrid::Cell::Add(const Entry& entry) {
+    if (_count < kHeld) {
+        _held[_count] = entry;
+    } else {
+        if (!_more) _more = std::make_unique<std::vector<Entry>>();
+        _more->push_back(entry);
+    }
+    ++_count;
+}
+
+bool ShapeGrid::Cell::Remove(const Shape& shape) {
+    // The others keep their order, each moving down into the place that was freed before it.
+    uint32_t kept = 0;
+    Each(*this, [&](Entry& entry) {
+        if (entry.shape == &shape) return;
+        Entry& place = kept < kHeld ? _held[kept] : (*_more)[kept - kHeld];
+        place = entry;
+        ++kept;
+    });
+    if (kept == _count) return false;
+    _count = kept;
+    if (_more) {
+        if (_count <= kHeld) {
+            _more.reset();
+        } else {
+            _more->resize(_count - kHeld);
+        }
+    }
+    return true;
+}
+
 void ShapeGrid::Insert(Shape& shape, const b2AABB& box) {
     const Span span = SpanOf(box);
-    const auto add = [&](std::vector<Entry>& entries) { entries.push_back({box, &shape}); };
-    if (IsWide(span) || !Reach(span) || !ForEachList(span, add)) add(_apart);
+    const auto add = [&](Cell& cell) { cell.Add({box, &shape}); };
+    if (IsWide(span) || !Reach(span) || !ForEachCell(span, add)) add(_apart);
 }
 
 void ShapeGrid::Remove(const Shape& shape, const b2AABB& box) {
     // A box kept apart for lying far out stays apart when the cells grow to reach it.
     bool found = false;
-    const auto drop = [&](std::vector<Entry>& entries) {
-        found |= std::erase_if(entries, [&](const Entry& entry) { return entry.shape == &shape; }) > 0;
-    };
-    ForEachList(SpanOf(box), drop);
+    const auto drop = [&](Cell& cell) { found |= cell.Remove(shape); };
+    ForEachCell(SpanOf(box), drop);
     if (!found) drop(_apart);
 }
 
@@ -93,14 +122,14 @@ void ShapeGrid::Move(Shape& shape, const b2AABB& from, const b2AABB& to) {
         return;
     }
     bool found = false;
-    const auto update = [&](std::vector<Entry>& entries) {
-        for (Entry& entry : entries) {
-            if (entry.shape != &shape) continue;
+    const auto update = [&](Cell& cell) {
+        cell.ForEach([&](Entry& entry) {
+            if (entry.shape != &shape) return;
             entry.box = to;
             found = true;
-        }
+        });
     };
-    ForEachList(span, update);
+    ForEachCell(span, update);
     if (!found) update(_apart);
 }
 

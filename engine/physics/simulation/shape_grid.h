@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/physics/simulation/box2d_bridge.h"
@@ -24,21 +26,21 @@ public:
     bool ForEachOverlapping(const b2AABB& area, Visit& visit) const {
         const Span span = SpanOf(area);
         if (span.Cells() > kMostCellsSearched) return false;
-        for (const Entry& entry : _apart) {
+        _apart.ForEach([&](const Entry& entry) {
             if (b2TestOverlap(entry.box, area)) visit(*entry.shape);
-        }
+        });
         const Span covered = span.Within(_region);
         for (int32_t y = covered.y0; y <= covered.y1; ++y) {
             for (int32_t x = covered.x0; x <= covered.x1; ++x) {
-                for (const Entry& entry : _cells[IndexOf(x, y)]) {
-                    if (!b2TestOverlap(entry.box, area)) continue;
+                _cells[IndexOf(x, y)].ForEach([&](const Entry& entry) {
+                    if (!b2TestOverlap(entry.box, area)) return;
                     // A box in several cells is met in each: only the cell where its overlap with the area begins
                     // visits it.
                     if (std::max(CellOf(entry.box.lowerBound.x), span.x0) != x ||
                         std::max(CellOf(entry.box.lowerBound.y), span.y0) != y)
-                        continue;
+                        return;
                     visit(*entry.shape);
-                }
+                });
             }
         }
         return true;
@@ -51,6 +53,40 @@ private:
         b2AABB box;
         Shape* shape;
     };
+
+    /// The boxes in one cell. The first two lie in the cell itself, which is one cache line, so that a query in an
+    /// uncrowded part of the scene reads nothing but the grid to find them. The rest lie in a list of their own.
+    class alignas(64) Cell {
+    public:
+        template <class Visit>
+        void ForEach(const Visit& visit) const {
+            Each(*this, visit);
+        }
+        /// `change` may alter a box but not its shape.
+        template <class Change>
+        void ForEach(const Change& change) {
+            Each(*this, change);
+        }
+        void Add(const Entry& entry);
+        /// False if the shape has no box here.
+        bool Remove(const Shape& shape);
+
+    private:
+        static constexpr uint32_t kHeld = 2;
+
+        template <class Self, class Visit>
+        static void Each(Self& cell, const Visit& visit) {
+            for (uint32_t i = 0; i < std::min(cell._count, kHeld); ++i) visit(cell._held[i]);
+            if (cell._more) {
+                for (auto& entry : *cell._more) visit(entry);
+            }
+        }
+
+        std::array<Entry, kHeld> _held;
+        uint32_t _count = 0;
+        std::unique_ptr<std::vector<Entry>> _more;
+    };
+    static_assert(sizeof(Cell) == 64);
 
     /// The cells from (x0, y0) to (x1, y1), both included. Empty if x1 < x0 or y1 < y0.
     struct Span {
@@ -78,14 +114,14 @@ private:
     }
     /// False if the region would grow too large, and the box must be kept apart.
     bool Reach(const Span& span);
-    /// Calls `change` on the list of every cell in the span. False, calling nothing, if its boxes are kept apart.
+    /// Calls `change` on every cell in the span. False, calling nothing, if its boxes are kept apart.
     template <class Change>
-    bool ForEachList(const Span& span, Change change);
+    bool ForEachCell(const Span& span, Change change);
 
     /// The cells that the grid has, which grow to take in what is inserted.
     Span _region{0, 0, -1, -1};
-    std::vector<std::vector<Entry>> _cells;
-    std::vector<Entry> _apart;
+    std::vector<Cell> _cells;
+    Cell _apart;
 };
 
 }  // namespace sim

@@ -154,6 +154,42 @@ TEST(Queries, FindAColliderFromEveryPartOfItHoweverLongAndAfterEveryMove) {
     EXPECT_EQ(at({30.2f, 2.0f}), "");
 }
 
+TEST(Queries, FindEachOfManySmallCollidersCloseTogetherAsTheyComeAndGo) {
+    PhysicsScene scene;
+    std::vector<BoxCollider*> boxes;
+    for (const char name : std::string_view("ABCDEF")) {
+        const float x = 0.5f + 0.6f * static_cast<float>(boxes.size());
+        boxes.push_back(&scene.Box(std::string(1, name), {x, 2.0f}, Vec2(0.2f)));
+    }
+    scene.RunFrames();
+
+    Collider* buffer[8];
+    const auto at = [&](Vec2 point) {
+        return NamesOf(Physics::OverlapAreaAll(point - Vec2(0.05f), point + Vec2(0.05f), {}, buffer));
+    };
+    const auto all = [&] { return NamesOf(Physics::OverlapAreaAll({0.1f, 1.5f}, {3.9f, 2.5f}, {}, buffer)); };
+    const auto centre = [&](int i) { return boxes[i]->Object().Position(); };
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(at(centre(i)), boxes[i]->Name());
+    EXPECT_EQ(all(), "ABCDEF");
+
+    boxes[1]->SetEnabled(false);
+    boxes[3]->SetEnabled(false);
+    EXPECT_EQ(all(), "ACEF");
+    for (const int i : {0, 2, 4, 5}) EXPECT_EQ(at(centre(i)), boxes[i]->Name());
+    EXPECT_EQ(at(centre(1)), "");
+
+    // A little way, then into the next column of the level and back.
+    boxes[4]->Object().SetPosition({2.9f, 2.3f});
+    EXPECT_EQ(at({2.9f, 2.3f}), "E");
+    EXPECT_EQ(at({2.9f, 2.0f}), "");
+    boxes[4]->Object().SetPosition({6.0f, 2.0f});
+    EXPECT_EQ(all(), "ACF");
+    boxes[4]->Object().SetPosition({2.9f, 2.0f});
+    boxes[1]->SetEnabled(true);
+    EXPECT_EQ(all(), "ABCEF");
+    EXPECT_EQ(at(centre(5)), "F");
+}
+
 TEST(Queries, AJaggedOutlineIsFilledExactly) {
     constexpr int kTeeth = 12;
     std::vector<Vec2> outline{{kTeeth, -1.0f}, {kTeeth, -1.0f}, {5.0f, -1.0f}, {0.0f, -1.0f}};
