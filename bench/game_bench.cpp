@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "engine/render/render_system.h"
@@ -176,10 +177,12 @@ bool Play(const std::vector<std::string>& scripts, bool readsAhead) {
         options.world.readsAhead = readsAhead;
         Playthrough playthrough(options, printed);
         measured.script = std::filesystem::path(path).filename().string();
-        std::string_view place;
+        // The places are views into the script, which the failure below still names.
+        std::optional<Script> script;
+        std::string_view place = path;
         try {
-            const Script script = LoadScript(path);
-            for (const ScriptLine& line : script.lines) {
+            script = LoadScript(path);
+            for (const ScriptLine& line : script->lines) {
                 place = line.place;
                 line.command(playthrough);
                 playthrough.CheckLog();
