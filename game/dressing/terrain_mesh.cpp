@@ -50,10 +50,14 @@ public:
     Mesh Build(const Outline& outline) {
         // A fill that does not fade, as a back wall's, is one piece from corner to corner: a wall that fills the view
         // then hides all behind it, which is not drawn at all.
-        if (_theme.fade <= 0.0f) {
-            for (const Outline::Trapezoid& slice : outline.Slices(0.0f)) AddCell({slice.begin(), slice.end()});
-        } else {
-            for (const Outline::Trapezoid& slice : outline.Slices(kCell)) AddSlice(slice);
+        const bool fades = _theme.fade > 0.0f;
+        for (const Outline::Trapezoid& slice : outline.Slices(fades ? kCell : 0.0f)) {
+            FindOpeningsReaching(slice);
+            if (fades) {
+                AddSlice(slice);
+            } else {
+                AddCell({slice.begin(), slice.end()});
+            }
         }
         return std::move(_mesh);
     }
@@ -66,11 +70,26 @@ private:
         Rect litArea;
     };
 
-    /// 0 at the open air, and 1 where the fade is complete.
+    /// A large piece has many openings, and each lights only the slices near it: the others need not be asked about
+    /// every corner of the slice's cells.
+    void FindOpeningsReaching(const Outline::Trapezoid& slice) {
+        Rect bounds{slice[0], slice[0]};
+        for (const Vec2 corner : slice) bounds = bounds.Including(corner);
+        // Whether a cell is cut is also asked a cell beyond either side of it, and rounding must lose no opening.
+        bounds = bounds.Grown(2.0f * kCell);
+        _reaching.clear();
+        for (const Opening& opening : _openings) {
+            if (opening.litArea.Overlaps(bounds)) _reaching.push_back(&opening);
+        }
+    }
+
+    /// 0 at the open air, and 1 where the fade is complete. Of a point in the slice whose openings were last found.
     float DepthAt(Vec2 point) const {
         float depth = 1.0f;
-        for (const auto& [edge, reach, litArea] : _openings) {
-            if (litArea.Contains(point)) depth = std::min(depth, Progress(edge.DistanceTo(point), reach));
+        for (const Opening* opening : _reaching) {
+            if (opening->litArea.Contains(point)) {
+                depth = std::min(depth, Progress(opening->edge.DistanceTo(point), opening->reach));
+            }
         }
         return depth;
     }
@@ -99,6 +118,7 @@ private:
 
     const TerrainTheme& _theme;
     std::vector<Opening> _openings;
+    std::vector<const Opening*> _reaching;
     Mesh _mesh;
 };
 

@@ -71,6 +71,30 @@ TEST(Terrain, TheFillDarkensInwardsAndNotTowardsANeighbour) {
     EXPECT_GT(seamVertices, 0);
 }
 
+// The ground is cut into slices, and the light from the open top reaches down through several of them.
+TEST(Terrain, TheFillFadesOverTheWholeReachOfTheLight) {
+    TestScene scene;
+    const auto theme = Asset<TerrainTheme>::Load("terrain/heart");
+    const float reach = theme->fade;
+    int halfLit = 0;
+    int dark = 0;
+    for (const Vertex& vertex : TerrainMesh::Build(*theme, Box({0, -8}, {8, 0}), {}).fill.vertices) {
+        // Far from the sides and from the underside, only the top lights it.
+        const float depth = -vertex.position.y;
+        if (std::abs(vertex.position.x - 4) > 2 || depth > 6) continue;
+        if (depth > reach * 0.3f && depth < reach * 0.8f) {
+            EXPECT_NE(vertex.color, theme->depthColor) << depth;
+            EXPECT_GT(Length(vertex.color - kWhite), 1e-3f) << depth;
+            ++halfLit;
+        } else if (depth > reach) {
+            EXPECT_EQ(vertex.color, theme->depthColor) << depth;
+            ++dark;
+        }
+    }
+    EXPECT_GT(halfLit, 2);
+    EXPECT_GT(dark, 0);
+}
+
 TEST(Terrain, APieceLeftFarBehindIsDrawnTheSameOnComingBack) {
     TestScene scene(R"([
         {"name": "camera", "components": {"Camera": {}}},
