@@ -142,7 +142,7 @@ TEST(Drawing, WhatIsBehindACoverShowsWhereverTheCoverLeavesThePictureOpen) {
 // art looks as it does when drawn at once.
 TEST(Drawing, ArtReadAheadIsLeftOutUntilItIsAllThereAndThenLooksTheSame) {
     constexpr std::string_view kTree =
-        R"({"name": "Tree", "components": {"SpriteRenderer": {"sprite": "rite/blossom_tree"}}})";
+        R"({"name": "Tree", "components": {"SpriteRenderer": {"sprite": "factory/window"}}})";
     std::vector<uint8_t> atOnce;
     std::vector<uint8_t> without;
     {
@@ -166,7 +166,7 @@ TEST(Drawing, ArtReadAheadIsLeftOutUntilItIsAllThereAndThenLooksTheSame) {
 // Past their budget the device lets go of pages sooner, the one idle longest first: it is then read and made again
 // before it shows. One drawn of late stays.
 TEST(Drawing, PastTheBudgetThePageIdleLongestGoesFirst) {
-    // A page each, some 128 MiB in all.
+    // A page each, some 128 MiB in all, and none that the tests before it leave on the device.
     constexpr std::array kSprites{
         "heart/lantern_heart", "rite/blossom_tree",       "astral/orrery_outer",   "dungeon/vault", "thumbnails/0",
         "valley/tower",        "portraits/darurur_stare", "portraits/tallow_calm", "zizare/pillar", "temple/arcade",
@@ -312,7 +312,7 @@ TEST(Materials, BadFilesAreNamedAndTheRestIsDrawn) {
     Stage stage(R"({"components": {"SpriteRenderer": {"color": "#00ff00"}}},
                    {"name": "Bad", "components": {"SpriteRenderer": {}}})");
     auto& bad = stage.Get<SpriteRenderer>("Bad");
-    bad.material = Shading("vec4 Shade() {\n return nonsense; }");
+    bad.material = Shading("vec4 Shade() {\n return rubbish; }");
     EXPECT_THAT(stage.At(0, 0), Shows(kGreen));
     EXPECT_THAT(stage.TakeErrors(), HasSubstr("test.glsl: 0:2"));
     stage.At(0, 0);
