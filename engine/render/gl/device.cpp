@@ -164,8 +164,10 @@ Device::Device() : _isSoftware(IsSoftwareRasteriser()) {
     glDisable(GL_DITHER);
     // Pages of art, in memory and on the device, are large blocks that come and go, some on worker threads. Left to
     // itself the allocator keeps what they freed, in an arena for each thread, and the game's memory only grows: so
-    // large blocks go back to the system as they are freed.
+    // large blocks go back to the system as they are freed, and so does the free top of a heap past 128 KiB: large
+    // blocks freed before now may have raised that mark to twice their size.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
 }
 
 void Device::DrawToTexture(const View& view, const Texture& target) {
