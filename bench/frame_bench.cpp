@@ -91,7 +91,9 @@ void RunFrames(benchmark::State& state, World& world) {
 /// measured several times, and its quickest time counts.
 void Frame(benchmark::State& state) {
     World world;
-    world.LoadSceneNow("Bench", Value::Parse(Rooms(state.range(0))));
+    if (!world.LoadSceneNow("Bench", Value::Parse(Rooms(state.range(0))))) {
+        return state.SkipWithError("the scene cannot be loaded");
+    }
     RunFrames(state, world);
 }
 BENCHMARK(Frame)
@@ -106,7 +108,7 @@ void Load(benchmark::State& state) {
     const std::string text = Rooms(state.range(0));
     World world;
     for ([[maybe_unused]] auto _ : state) {
-        world.LoadSceneNow("Bench", Value::Parse(text));
+        if (!world.LoadSceneNow("Bench", Value::Parse(text))) return state.SkipWithError("the scene cannot be loaded");
         world.Frame();
     }
 }

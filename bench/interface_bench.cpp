@@ -21,7 +21,7 @@ BENCHMARK_CAPTURE(LayOutALine, Chinese, "再上一级，再上一级。<color=#0
 
 void DrawTheHeart(benchmark::State& state, bool paused) {
     TestScene scene;
-    scene.GetWorld().LoadSceneNow("Game");
+    if (!scene.GetWorld().LoadSceneNow("Game")) return state.SkipWithError("the game cannot be loaded");
     scene.Run(10.0f);
     if (paused) scene.Call("PauseMenu", "PauseController.OpenControls");
     scene.RunFrames();

@@ -27,7 +27,7 @@ constexpr std::string_view kLitRoom = R"json([
     "SpriteRenderer": {"sprite": "kit/glow", "material": "additive", "color": "#ffd9a0"},
     "Light": {"color": "#ffb866", "intensity": 1.4, "outerRadius": 5.5, "shadowStrength": 0.9}}},
   {"name": "Candle", "each": 5, "position": ["=index * 2.3 - 4.7", -2.3], "components": {
-    "SpriteRenderer": {"sprite": "heart/candles"}, "Light": {"color": "#ff9850", "outerRadius": 1.5, "flicker": 0.2}}},
+    "SpriteRenderer": {"sprite": "kit/candles"}, "Light": {"color": "#ff9850", "outerRadius": 1.5, "flicker": 0.2}}},
   {"name": "Moonlight", "position": [-5, 3.2], "components": {
     "Light": {"type": "FreeForm", "color": "#a0c8ff", "points": [[-0.3, 0], [0.5, 0], [3, -6], [1, -6]], "reach": 8},
     "ParticleSystem": {"material": "additive", "prewarm": true, "emissionRate": 20, "shape": "Box", "boxSize": [8, 10],
@@ -44,22 +44,27 @@ constexpr std::string_view kTower = R"json([
      "components": {"Light": {}, "ParticleSystem": {"emissionRate": 30, "wander": 0.2}}}]}
 ])json";
 
-void Load(World& world, std::string_view scene) {
-    world.LoadSceneNow("Bench", Value::Parse(scene));
+/// A scene that cannot be loaded stops the benchmark with an error, rather than timing an empty picture.
+bool Load(benchmark::State& state, World& world, std::string_view scene) {
+    if (!world.LoadSceneNow("Bench", Value::Parse(scene))) {
+        state.SkipWithError("the scene cannot be loaded");
+        return false;
+    }
     world.Frame();
+    return true;
 }
 
 /// Includes reading the pixels back, which stands in for showing them.
 void DrawLitRoom(benchmark::State& state) {
     World world;
-    Load(world, kLitRoom);
+    if (!Load(state, world, kLitRoom)) return;
     RenderSystem::Get().Capture();
     for (auto _ : state) benchmark::DoNotOptimize(RenderSystem::Get().Capture());
 }
 
 void BuildLitRoomsDrawLists(benchmark::State& state) {
     World world;
-    Load(world, kLitRoom);
+    if (!Load(state, world, kLitRoom)) return;
     RenderSystem::Get().BuildMainView(Screen::kDefaultSize);
     const int64_t before = allocations;
     for (auto _ : state) benchmark::DoNotOptimize(&RenderSystem::Get().BuildMainView(Screen::kDefaultSize));
@@ -69,7 +74,7 @@ void BuildLitRoomsDrawLists(benchmark::State& state) {
 
 void PanThroughTheTowerHeadless(benchmark::State& state) {
     World world;
-    Load(world, kTower);
+    if (!Load(state, world, kTower)) return;
     SceneObject& camera = *world.Find("Camera");
     for (auto _ : state) {
         camera.SetPosition({Repeat(camera.Position().x + 0.05f, 2000.0f), 0.0f});
