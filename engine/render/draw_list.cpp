@@ -131,7 +131,7 @@ void DrawList::AddPatch(const Sprite& sprite, const Span& x, const Span& y, cons
 
     const std::span<const Rect> cover = sprite.cover;
     for (const Rect& covered : solid ? cover.first(sprite.solidCover) : cover.subspan(sprite.solidCover)) {
-        const Rect part{glm::max(covered.min, source.min), glm::min(covered.max, source.max)};
+        const Rect part = covered.Intersection(source);
         if (part.min.x >= part.max.x || part.min.y >= part.max.y) continue;
         const Rect share = Within(part, source);
         const Rect drawn{glm::mix(from, to, share.min), glm::mix(from, to, share.max)};

@@ -135,7 +135,7 @@ void ViewBuilder::CollectLights() {
         if (!light->Bounds().Overlaps(_view.bounds)) continue;
 
         LightShape& shape = _view.lighting.lights.emplace_back(light->Shape());
-        shape.area = {glm::max(shape.area.min, lit.min), glm::min(shape.area.max, lit.max)};
+        shape.area = shape.area.Intersection(lit);
         if (shape.shadowStrength > 0.0f) CastShadows();
     }
 }

@@ -161,6 +161,8 @@ struct Rect {
         return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
     }
     Rect Including(Vec2 p) const { return {glm::min(min, p), glm::max(max, p)}; }
+    /// Where the two overlap; where they do not, a rectangle whose size is negative along some axis.
+    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
     bool operator==(const Rect&) const = default;
 };

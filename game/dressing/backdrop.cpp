@@ -10,8 +10,6 @@ namespace {
 /// Tiles are laid this far beyond the main camera's view, for the cameras that make reflections of it.
 constexpr float kViewMargin = 3.0f;
 
-Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
-
 bool HasArea(const Rect& rect) { return rect.min.x < rect.max.x && rect.min.y < rect.max.y; }
 
 }  // namespace
@@ -47,7 +45,7 @@ void Backdrop::Draw(DrawList& list) {
     const Rect view = Rect::Around(camera->Position() - Position(), camera->Bounds().Size()).Grown(kViewMargin);
     const std::array cuts{0.0f, feather, size.x - feather, size.x};
     for (size_t i = 1; i < cuts.size(); ++i) {
-        const Rect area = Intersection(view, {{cuts[i - 1], 0.0f}, {cuts[i], size.y}});
+        const Rect area = view.Intersection({{cuts[i - 1], 0.0f}, {cuts[i], size.y}});
         if (HasArea(area)) DrawTiles(list, area, origin, tileSize);
     }
 }
@@ -61,7 +59,7 @@ void Backdrop::DrawTiles(DrawList& list, const Rect& area, Vec2 origin, Vec2 til
             const auto place = [&](Vec2 point) { return origin + (tile + sprite->UvAt(point)) * tileSize; };
             const auto uvAt = [&](Vec2 point) { return (point - origin) / tileSize - tile; };
             for (const Rect& box : sprite->cover) {
-                const Rect patch = Intersection(area, {place(box.min), place(box.max)});
+                const Rect patch = area.Intersection({place(box.min), place(box.max)});
                 if (HasArea(patch)) DrawPatch(list, patch, {uvAt(patch.min), uvAt(patch.max)});
             }
         }

@@ -87,8 +87,6 @@ float AreaOf(const Rect& rect) {
     return size.x * size.y;
 }
 
-Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
-
 /// The rest of the picture: below the box, above it, and to its left and right.
 std::array<Pixels, 4> Around(const Pixels& box, glm::ivec2 size) {
     return {{{{0, 0}, {size.x, box.low.y}},
@@ -454,7 +452,7 @@ bool Device::CoversHideEnough(const Pass& pass) {
             continue;
         }
         const Rect whole = pass.worldToClip.Bounds(batch.bounds);
-        const Rect box = Intersection(whole, picture);
+        const Rect box = whole.Intersection(picture);
         // Of what lies in view, and no more than the box: a heap is laid over its box once.
         const float area = batch.area * scale * (AreaOf(whole) > 0.0f ? AreaOf(box) / AreaOf(whole) : 0.0f);
         _footprints.push_back({box, std::min(area, AreaOf(box))});
@@ -467,7 +465,7 @@ bool Device::CoversHideEnough(const Pass& pass) {
         float covered = 0.0f;
         for (auto front = std::upper_bound(_covers.begin(), _covers.end(), index); front != _covers.end(); ++front) {
             const Footprint& cover = _footprints[*front];
-            covered += cover.area * AreaOf(Intersection(cover.box, behind.box)) / AreaOf(cover.box);
+            covered += cover.area * AreaOf(cover.box.Intersection(behind.box)) / AreaOf(cover.box);
         }
         if (covered <= 0.0f) continue;
         tested += behind.area;
@@ -567,7 +565,7 @@ std::optional<Rect> Device::LitOnceArea(const DrawList::Batch& batch, const Pass
     Rect bounds = batch.bounds;
     if (batch.area < kLeastOverlapToLightOnce * bounds.Size().x * bounds.Size().y) return std::nullopt;
     // Only what is in view is drawn, and only that is lit.
-    bounds = {glm::max(bounds.min, pass.view.bounds.min), glm::min(bounds.max, pass.view.bounds.max)};
+    bounds = bounds.Intersection(pass.view.bounds);
     if (!(bounds.Size().x > 0.0f && bounds.Size().y > 0.0f)) return std::nullopt;
     return bounds;
 }
