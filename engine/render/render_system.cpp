@@ -77,10 +77,11 @@ void RenderSystem::Draw() {
 // programs that read the same inputs, and some on disk: so even a program that is let go, and comes back, costs less.
 void RenderSystem::MakeShaders() {
     gl::Device& device = gl::Device::Get();
+    const float now = Time::Now();
     if (std::exchange(_expectsAllMaterials, false)) {
-        for (const Asset<Material>& material : Material::LoadAll()) device.Expect(*material);
+        for (const Asset<Material>& material : Material::LoadAll()) device.Expect(*material, now);
     }
-    device.MakeExpected(Time::Now());
+    device.MakeExpected(now);
 }
 
 const Picture& RenderSystem::Capture(glm::ivec2 size) {

@@ -97,7 +97,7 @@ void ViewBuilder::ReadAheadAround(LayerMask layers, size_t share, size_t shares)
     }
     for (const DrawList::Batch& batch : _aroundList.Batches()) {
         if (batch.texture.page) batch.texture.page->ReadAhead();
-        if (batch.style.material) gl::Device::Get().Expect(*batch.style.material);
+        if (batch.style.material) gl::Device::Get().Expect(*batch.style.material, _view.time);
     }
 }
 

@@ -212,7 +212,6 @@ void Device::DrawFinished(const View& view, Surface& target, Surface& scratch) {
 }
 
 void Device::DrawScene(const View& view, Surface& target) {
-    _now = view.time;
     _textures.Age(view.time);
     for (auto* programs : {&_litPrograms, &_unlitPrograms}) {
         std::erase_if(*programs, [&](auto& entry) {
@@ -700,10 +699,10 @@ const Program& Device::ProgramFor(const Material& material, bool tinted) {
     return programs.try_emplace(std::string(key), material.shaderPath, sources::kVertex, source).first->second;
 }
 
-void Device::Expect(const Material& material) {
+void Device::Expect(const Material& material, float now) {
     Programs& programs = ProgramsOf(material);
     if (const auto found = programs.find(material.shaderSource); found != programs.end()) {
-        found->second.lastUsed = _now;
+        found->second.lastUsed = now;
         return;
     }
     const auto same = [&](const Material& expected) {

@@ -43,7 +43,7 @@ public:
     }
     /// A material that may soon be drawn: its program is kept, or made ahead of the picture that first draws with it,
     /// which would otherwise pay for it. A frame's picture makes one, once no art has come for a while.
-    void Expect(const Material& material);
+    void Expect(const Material& material, float now);
     /// Makes the program that was expected last and is not made yet.
     void MakeExpected(float now);
 
@@ -139,7 +139,6 @@ private:
     /// What Expect was told, reduced to what the program is made of.
     std::deque<Material> _expected;
     Surface _expectedTarget;
-    float _now = 0.0f;
     /// When a picture last made one.
     float _lastMade = -1.0f;
 
