@@ -393,9 +393,11 @@ void Device::DrawInOrder(const Pass& pass, bool coversFirst) {
         part.clip = Rect{Vec2(pixels.low), Vec2(pixels.high)};
         return part;
     };
+    const auto pixelsOf = [&](size_t index) {
+        return PixelsOf(pass.worldToClip.Bounds(batches[index].bounds), pass.size);
+    };
     const auto waits = [&](size_t index, const Stretch& stretch) {
-        const DrawList::Batch& batch = batches[index];
-        return Covers(batch) && PixelsOf(pass.worldToClip.Bounds(batch.bounds), pass.size).Overlaps(stretch.shielded);
+        return Covers(batches[index]) && pixelsOf(index).Overlaps(stretch.shielded);
     };
 
     glDepthFunc(GL_LEQUAL);
@@ -407,7 +409,7 @@ void Device::DrawInOrder(const Pass& pass, bool coversFirst) {
             if (!waits(index, after)) {
                 draw(index, pass);
             } else if (!batches[index].style.clip) {
-                const Pixels pixels = PixelsOf(pass.worldToClip.Bounds(batches[index].bounds), pass.size);
+                const Pixels pixels = pixelsOf(index);
                 for (const Pixels& around : Around(after.shielded, pass.size)) {
                     if (around.Overlaps(pixels)) draw(index, within(around.Within(pixels)));
                 }
