@@ -38,9 +38,7 @@ Vec3 Light::Brightness() const {
 
 Rect Light::Bounds() const {
     if (type != LightType::FreeForm || points.empty()) return Rect::Around(Position(), Vec2(outerRadius * 2.0f));
-    Rect bounds{points[0], points[0]};
-    for (const Vec2 point : points) bounds = bounds.Including(point);
-    return Object().ToWorld().Bounds(bounds).Grown(falloff);
+    return Object().ToWorld().Bounds(Rect::Holding(points)).Grown(falloff);
 }
 
 LightShape Light::Shape() const {

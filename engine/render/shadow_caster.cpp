@@ -20,8 +20,7 @@ Vec2 ShadowCaster::Corner(size_t index) const {
 }
 
 Rect ShadowCaster::Bounds() const {
-    Rect bounds = points.empty() ? Rect::Around(Vec2(0.0f), size) : Rect{points[0], points[0]};
-    for (const Vec2 point : points) bounds = bounds.Including(point);
+    const Rect bounds = points.empty() ? Rect::Around(Vec2(0.0f), size) : Rect::Holding(points);
     return Object().ToWorld().Bounds({bounds.min + offset, bounds.max + offset});
 }
 

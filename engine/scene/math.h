@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <limits>
+#include <span>
 
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
@@ -152,6 +153,12 @@ struct Rect {
     Vec2 max{0.0f};
 
     static Rect Around(Vec2 center, Vec2 size) { return {center - size * 0.5f, center + size * 0.5f}; }
+    /// The smallest rectangle that holds all the points, of which there is at least one.
+    static Rect Holding(std::span<const Vec2> points) {
+        Rect bounds{points[0], points[0]};
+        for (const Vec2 point : points.subspan(1)) bounds = bounds.Including(point);
+        return bounds;
+    }
 
     Vec2 Center() const { return (min + max) * 0.5f; }
     Vec2 Size() const { return max - min; }

@@ -31,11 +31,10 @@ Outline::Outline(std::vector<Vec2> points) {
     for (size_t i = 1; i < points.size(); ++i) area += Cross(points[i - 1] - points[0], points[i] - points[0]);
     if (area < 0.0f) std::reverse(points.begin(), points.end());
 
-    _bounds = {points[0], points[0]};
+    _bounds = Rect::Holding(points);
     for (size_t i = 0; i < points.size(); ++i) {
         const Edge edge{points[i], points[(i + 1) % points.size()]};
         if (Distance(edge.from, edge.to) > kNegligible) _edges.push_back(edge);
-        _bounds = _bounds.Including(edge.from);
     }
 }
 

@@ -73,10 +73,8 @@ private:
     /// A large piece has many openings, and each lights only the slices near it: the others need not be asked about
     /// every corner of the slice's cells.
     void FindOpeningsReaching(const Outline::Trapezoid& slice) {
-        Rect bounds{slice[0], slice[0]};
-        for (const Vec2 corner : slice) bounds = bounds.Including(corner);
         // Whether a cell is cut is also asked a cell beyond either side of it, and rounding must lose no opening.
-        bounds = bounds.Grown(2.0f * kCell);
+        const Rect bounds = Rect::Holding(slice).Grown(2.0f * kCell);
         _reaching.clear();
         for (const Opening& opening : _openings) {
             if (opening.litArea.Overlaps(bounds)) _reaching.push_back(&opening);

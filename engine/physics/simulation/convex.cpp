@@ -70,11 +70,7 @@ float Convex::Reach(Vec2 direction) const {
     return reach + radius;
 }
 
-Rect Convex::Bounds() const {
-    Rect bounds{points[0], points[0]};
-    for (const Vec2 point : Points()) bounds = bounds.Including(point);
-    return bounds.Grown(radius);
-}
+Rect Convex::Bounds() const { return Rect::Holding(Points()).Grown(radius); }
 
 Convex Convex::Mapped(const Affine& map) const {
     const bool mirrors = Cross(map.x, map.y) < 0.0f && IsPolygon();
