@@ -1,5 +1,6 @@
-// The cool shade of the lair's shelters, which brightens as an attack comes. It shows only within a published zone.
-const int kSlots = 12;
+// The cool shade of the lair's shelters, which brightens as an attack comes. It shows only within a published zone: those
+// in view are published, and no more than these ever are. Each slot costs every pixel, whether it is used or not.
+const int kSlots = 6;
 uniform vec4 _ProtectorsPosition[kSlots];
 uniform vec4 _ProtectorsRadius[kSlots];
 uniform float _DarururAttacking;

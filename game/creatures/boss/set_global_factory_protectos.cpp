@@ -1,10 +1,21 @@
 #include "game/creatures/boss/set_global_factory_protectos.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/shader_values.h"
 #include "game/creatures/boss/tv_creature.h"
 
 REGISTER_COMPONENT(SetGlobalFactoryProtectos);
+
+namespace {
+
+/// The camera may still move before the picture is drawn.
+constexpr float kViewMargin = 2.0f;
+
+}  // namespace
 
 void SetGlobalFactoryProtectos::Describe(Schema<SetGlobalFactoryProtectos>& schema) {
     schema.Field("protectors", &SetGlobalFactoryProtectos::protectors);
@@ -28,10 +39,26 @@ void SetGlobalFactoryProtectos::SetProtectorsDarururAttack(float amount) {
 }
 
 void SetGlobalFactoryProtectos::Update() {
+    // No pixel of the picture lies in a zone out of view, so only those in view take up the shaders' slots, the
+    // nearest to the middle of the view first, should there be more than the slots.
+    const Camera* camera = Camera::Main();
+    const std::optional<Rect> view = camera ? std::optional(camera->Bounds().Grown(kViewMargin)) : std::nullopt;
+    std::vector<std::pair<Vec4, Vec4>> shown;
+    for (const Ref<BoxCollider>& protector : protectors) {
+        const BoxCollider* zone = protector.Get();
+        if (!zone) continue;
+        const Vec2 size = DrawnSize(*zone);
+        if (view && !Rect::Around(zone->Object().Position(), size).Overlaps(*view)) continue;
+        shown.emplace_back(Vec4(zone->Object().Position3(), 0.0f), Vec4(size, 0.0f, 0.0f));
+    }
+    if (view) {
+        std::stable_sort(shown.begin(), shown.end(), [&](const auto& a, const auto& b) {
+            return Distance(Vec2(a.first), view->Center()) < Distance(Vec2(b.first), view->Center());
+        });
+    }
     for (size_t i = 0; i < _position.size(); ++i) {
-        const BoxCollider* zone = i < protectors.size() ? protectors[i].Get() : nullptr;
-        _position[i] = zone ? Vec4(zone->Object().Position3(), 0.0f) : Vec4(0.0f);
-        _size[i] = zone ? Vec4(DrawnSize(*zone), 0.0f, 0.0f) : Vec4(0.0f);
+        _position[i] = i < shown.size() ? shown[i].first : Vec4(0.0f);
+        _size[i] = i < shown.size() ? shown[i].second : Vec4(0.0f);
     }
     ShaderValues::Globals().SetVectorArray("_ProtectorsPosition", _position);
     ShaderValues::Globals().SetVectorArray("_ProtectorsRadius", _size);

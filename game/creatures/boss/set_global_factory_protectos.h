@@ -4,8 +4,8 @@
 
 class BoxCollider;
 
-/// Tells the shaders where the lair's shelters are, in "_ProtectorsPosition" and "_ProtectorsRadius". It only draws
-/// them: what spares the heroine is a collider on her protection layer.
+/// Tells the shaders where the lair's shelters in view are, in "_ProtectorsPosition" and "_ProtectorsRadius". It only
+/// draws them: what spares the heroine is a collider on her protection layer.
 class SetGlobalFactoryProtectos : public Component {
 public:
     static void Describe(Schema<SetGlobalFactoryProtectos>& schema);
@@ -19,7 +19,7 @@ private:
     Vec2 DrawnSize(const BoxCollider& zone) const;
 
     std::vector<Ref<BoxCollider>> protectors;
-    /// One entry for each slot of the shaders' arrays. Slots beyond the protectors are zero.
+    /// One entry for each slot of the shaders' arrays. Slots beyond those in view are zero.
     std::vector<Vec4> _position;
     std::vector<Vec4> _size;
     // A zone of width `oo` is drawn `mu` times its size, and one of width `oee`, `mu2` times.

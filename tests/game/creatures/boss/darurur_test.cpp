@@ -1,3 +1,4 @@
+#include "engine/render/shader_values.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/framework/objects.h"
 #include "game/creatures/boss/darurur_cables_grab_points.h"
@@ -64,6 +65,39 @@ TEST(Darurur, ItsPathGrowsAndShrinksButKeepsTwoPoints) {
     for (int i = 0; i < 4; ++i) creature.RemovePoint();
     scene.RunFrames();
     EXPECT_EQ(scene.Object("Path").Children().size(), 2u);
+}
+
+TEST(Lair, OnlyTheSheltersInViewAreShownNearestFirst) {
+    // The view is about 7 by 4 around the camera, and grows by 2 for a camera that moves before it draws.
+    TestScene scene(R"([
+        {"name": "Camera", "components": {"Camera": {"orthographicSize": 2}}},
+        {"name": "Right", "position": [4.5, 0], "components": {"BoxCollider": {"size": [1, 1], "isTrigger": true}}},
+        {"name": "Left", "position": [-1, 0], "components": {"BoxCollider": {"size": [1, 1], "isTrigger": true}}},
+        {"name": "Far", "position": [20, 0], "components": {"BoxCollider": {"size": [2, 1], "isTrigger": true}}},
+        {"name": "Shelters", "components": {"SetGlobalFactoryProtectos": {
+            "protectors": ["Right", "Left", "Far"], "_position": [0, 0, 0], "_size": [0, 0, 0], "oo": 0, "oee": 1, "mu": 1, "mu2": 1
+        }}}])");
+    const auto shown = [&] {
+        std::vector<float> xs;
+        for (const Vec4& slot : ShaderValues::Globals().Find("_ProtectorsPosition")->array) xs.push_back(slot.x);
+        return xs;
+    };
+    for (auto [camera, expected] : {std::pair{0.0f, std::vector<float>{-1, 4.5f, 0}},
+                                    {3.0f, std::vector<float>{4.5f, -1, 0}},
+                                    {16.0f, std::vector<float>{20, 0, 0}},
+                                    {40.0f, std::vector<float>{0, 0, 0}}}) {
+        scene.Object("Camera").SetPosition({camera, 0.0f});
+        scene.RunFrames();
+        EXPECT_EQ(shown(), expected) << camera;
+        if (camera == 16.0f) EXPECT_EQ(ShaderValues::Globals().Find("_ProtectorsRadius")->array[0], Vec4(2, 1, 0, 0));
+    }
+
+    // With more in view than there are slots, those nearest the middle keep theirs.
+    scene.Call("Shelters", "SetGlobalFactoryProtectos._position", Value::Parse("[0]"));
+    scene.Call("Shelters", "SetGlobalFactoryProtectos._size", Value::Parse("[0]"));
+    scene.Object("Camera").SetPosition({3.0f, 0.0f});
+    scene.RunFrames();
+    EXPECT_EQ(shown(), std::vector<float>{4.5f});
 }
 
 TEST(Lair, PowerComesBackAsItWas) {
