@@ -43,22 +43,22 @@ void SetGlobalFactoryProtectos::Update() {
     // nearest to the middle of the view first, should there be more than the slots.
     const Camera* camera = Camera::Main();
     const std::optional<Rect> view = camera ? std::optional(camera->Bounds().Grown(kViewMargin)) : std::nullopt;
-    std::vector<std::pair<Vec4, Vec4>> shown;
+    _inView.clear();
     for (const Ref<BoxCollider>& protector : protectors) {
         const BoxCollider* zone = protector.Get();
-        if (!zone) continue;
-        const Vec2 size = DrawnSize(*zone);
-        if (view && !Rect::Around(zone->Object().Position(), size).Overlaps(*view)) continue;
-        shown.emplace_back(Vec4(zone->Object().Position3(), 0.0f), Vec4(size, 0.0f, 0.0f));
+        if (zone && (!view || Rect::Around(zone->Object().Position(), DrawnSize(*zone)).Overlaps(*view))) {
+            _inView.push_back(zone);
+        }
     }
     if (view) {
-        std::stable_sort(shown.begin(), shown.end(), [&](const auto& a, const auto& b) {
-            return Distance(Vec2(a.first), view->Center()) < Distance(Vec2(b.first), view->Center());
+        std::stable_sort(_inView.begin(), _inView.end(), [&](const BoxCollider* a, const BoxCollider* b) {
+            return Distance(a->Object().Position(), view->Center()) < Distance(b->Object().Position(), view->Center());
         });
     }
     for (size_t i = 0; i < _position.size(); ++i) {
-        _position[i] = i < shown.size() ? shown[i].first : Vec4(0.0f);
-        _size[i] = i < shown.size() ? shown[i].second : Vec4(0.0f);
+        const BoxCollider* zone = i < _inView.size() ? _inView[i] : nullptr;
+        _position[i] = zone ? Vec4(zone->Object().Position3(), 0.0f) : Vec4(0.0f);
+        _size[i] = zone ? Vec4(DrawnSize(*zone), 0.0f, 0.0f) : Vec4(0.0f);
     }
     ShaderValues::Globals().SetVectorArray("_ProtectorsPosition", _position);
     ShaderValues::Globals().SetVectorArray("_ProtectorsRadius", _size);

@@ -22,6 +22,8 @@ private:
     /// One entry for each slot of the shaders' arrays. Slots beyond those in view are zero.
     std::vector<Vec4> _position;
     std::vector<Vec4> _size;
+    /// The zones in view, the nearest to its middle first: kept between frames, so that finding them allocates nothing.
+    std::vector<const BoxCollider*> _inView;
     // A zone of width `oo` is drawn `mu` times its size, and one of width `oee`, `mu2` times.
     float oo = 0.0f;
     float oee = 0.0f;
