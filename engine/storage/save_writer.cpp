@@ -43,17 +43,19 @@ void SaveWriter::Write(Texts texts) {
 }
 
 void SaveWriter::Wait() {
-    std::unique_lock lock(_mutex);
-    _written.wait(lock, [this] { return _pending.empty() && !_writing; });
-    const std::vector<LogLine> lines = std::exchange(_lines, {});
-    lock.unlock();
-    LogAll(lines);
+    {
+        std::unique_lock lock(_mutex);
+        _written.wait(lock, [this] { return _pending.empty() && !_writing; });
+    }
+    Report();
 }
 
 void SaveWriter::Report() {
-    std::unique_lock lock(_mutex);
-    const std::vector<LogLine> lines = std::exchange(_lines, {});
-    lock.unlock();
+    std::vector<LogLine> lines;
+    {
+        const std::scoped_lock lock(_mutex);
+        lines.swap(_lines);
+    }
     LogAll(lines);
 }
 
