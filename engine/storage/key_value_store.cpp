@@ -61,7 +61,20 @@ void KeyValueStore::Delete(std::string_view key) {
 }
 
 void KeyValueStore::Flush() {
-    if (std::exchange(_changed, false) && !_path.empty()) Write();
+    const std::optional<std::string> text = TakeChanges();
+    if (!text) return;
+    const std::optional<LogLine> trouble = WriteText(_path, *text);
+    _writeFailed = trouble && trouble->level == LogLevel::Error;
+    if (trouble) Log::Write(trouble->level, trouble->text);
+}
+
+std::optional<std::string> KeyValueStore::TakeChanges() {
+    if (!std::exchange(_changed, false) || _path.empty()) return std::nullopt;
+    if (_blockedByDamagedFile) {
+        Log::Error("Could not save {}: a file that cannot be read is in the way", _path);
+        return std::nullopt;
+    }
+    return Text();
 }
 
 std::string KeyValueStore::Text() const { return _values.Dump(kIndent) + '\n'; }
@@ -86,20 +99,13 @@ void KeyValueStore::LoadSpare() {
     }
 }
 
-void KeyValueStore::Write() {
-    if (_blockedByDamagedFile) {
-        Log::Error("Could not save {}: a file that cannot be read is in the way", _path);
-        return;
-    }
-    const std::string text = Text();
-    const std::error_code error = ReplaceFile(_path, text, Durability::Synced);
-    _writeFailed = static_cast<bool>(error);
-    if (error) {
-        Log::Error("Could not save {}: {}", _path, error.message());
-        return;
+std::optional<LogLine> KeyValueStore::WriteText(const std::string& path, std::string_view text) {
+    if (const std::error_code error = ReplaceFile(path, text, Durability::Synced)) {
+        return LogLine{LogLevel::Error, fmt::format("Could not save {}: {}", path, error.message())};
     }
     // Not synced: should the power fail now, the file itself is already safe.
-    if (const std::error_code spareError = ReplaceFile(SparePath(_path), text, Durability::Cached)) {
-        Log::Warning("Could not keep a spare copy of {}: {}", _path, spareError.message());
+    if (const std::error_code error = ReplaceFile(SparePath(path), text, Durability::Cached)) {
+        return LogLine{LogLevel::Warning, fmt::format("Could not keep a spare copy of {}: {}", path, error.message())};
     }
+    return std::nullopt;
 }

@@ -6,7 +6,14 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/scene/log.h"
 #include "engine/scene/value.h"
+
+/// A line made away from the main thread, for the main thread to log.
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
 
 /// Values by key, kept in one JSON file. A value is a bool, an int, a float, a std::string or a std::vector of one
 /// of those; whatever else the file holds is kept as it is.
@@ -42,9 +49,13 @@ public:
     /// Puts every change on disk, all or none. A failure is logged, and tried again with the next change and at the
     /// end.
     void Flush();
-    /// Whether Flush has something to write, and the text that it will write.
-    bool WillWrite() const { return _changed && !_path.empty() && !_blockedByDamagedFile; }
-    std::string Text() const;
+    /// For whoever writes the file in the store's stead: the text that Flush would write, if there are changes, which
+    /// are then taken as written. With a file that cannot be read in the way, this logs an error instead.
+    std::optional<std::string> TakeChanges();
+
+    /// Puts a store's text in its file, and then in the spare copy. What went wrong, if anything, as a line for the
+    /// log: an error if the file itself kept its old text. Safe on any thread.
+    static std::optional<LogLine> WriteText(const std::string& path, std::string_view text);
 
 private:
     template <class T>
@@ -52,7 +63,7 @@ private:
 
     void Load();
     void LoadSpare();
-    void Write();
+    std::string Text() const;
 
     std::string _path;
     Value _values = Value::Members();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "engine/storage/storage.h"
 #include "tools/play/words.h"
 
 namespace fs = std::filesystem;
@@ -71,7 +72,11 @@ void Playthrough::CheckLog() const {
     if (!_options.allowErrors && !_errors.empty()) throw CheckFailed("the game logged an error: " + _errors.front());
 }
 
-void Playthrough::Print(std::string_view line) { _output << line << std::endl; }
+// Whoever reads the line may count on the saves made before it being on disk, as a script that is killed does.
+void Playthrough::Print(std::string_view line) {
+    if (_world) WaitForSaves();
+    _output << line << std::endl;
+}
 
 std::string Playthrough::Situation() const {
     if (!_world) return "";
