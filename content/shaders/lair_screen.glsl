@@ -29,18 +29,10 @@ vec3 Eye(vec2 p) {
 vec4 Shade() {
     vec2 p = (vLocal - 0.5) * vec2(2.0, 1.52);
     vec3 glass = vec3(0.04, 0.04, 0.07) + 0.06 * smoothstep(0.7, 0.0, length(p - vec2(-0.5, 0.4)));
-    if (_FixedColor == 1) return vec4(glass, 1.0) * Albedo();
-    // Each row tears over at its own point between 0.01 and 0.99: short of the first, or past the last, every row
-    // shows the same, and the other picture need not be made.
-    vec3 picture;
-    if (_LerpToActive < 0.01) {
-        picture = Morning(p);
-    } else if (_LerpToActive >= 0.99) {
-        picture = Eye(p);
-    } else {
-        float tear = fract(sin(floor(vLocal.y * 24.0) * 91.7 + floor(uTime * 14.0)) * 437.5);
-        picture = mix(Morning(p), Eye(p), step(tear * 0.98 + 0.01, _LerpToActive));
-    }
+    // Each row tears over at its own point between 0.01 and 0.99: short of the first every row shows the morning,
+    // and past the last the eye. Both are always made, since a branch would cost each pixel both sides anyway.
+    float tear = fract(sin(floor(vLocal.y * 24.0) * 91.7 + floor(uTime * 14.0)) * 437.5);
+    vec3 picture = mix(Morning(p), Eye(p), step(tear * 0.98 + 0.01, _LerpToActive));
     picture *= _Emission * (0.9 + 0.1 * sin(vLocal.y * 150.0)) * (1.0 - 0.3 * dot(p, p));
-    return vec4(picture + glass, 1.0) * Albedo();
+    return vec4(_FixedColor == 1 ? glass : picture + glass, 1.0) * Albedo();
 }
