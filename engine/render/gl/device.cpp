@@ -536,18 +536,7 @@ bool Device::IsShrunk(const DrawList::Batch& batch, const Pass& pass) {
     const ImagePage* page = batch.texture.page;
     if (!page) return false;
     const float pixelsPerArea = std::abs(Cross(pass.worldToClip.x, pass.worldToClip.y)) * pass.size.x * pass.size.y / 4;
-    const float limit = kMaxTexelsPerPixel * pixelsPerArea / static_cast<float>(page->width * page->height);
-
-    const std::span<const Vertex> vertices = pass.list->Vertices();
-    const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
-    for (size_t i = 0; i < indices.size(); i += 3) {
-        const Vertex& a = vertices[indices[i]];
-        const Vertex& b = vertices[indices[i + 1]];
-        const Vertex& c = vertices[indices[i + 2]];
-        const float area = std::abs(Cross(b.position - a.position, c.position - a.position));
-        if (area > 0.0f && std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) > area * limit) return true;
-    }
-    return false;
+    return batch.uvPerArea * static_cast<float>(page->width * page->height) > kMaxTexelsPerPixel * pixelsPerArea;
 }
 
 // Only these may be drawn on a surface of their own and then lit or laid over the scene: a lit sprite batch of the
@@ -648,17 +637,9 @@ bool Device::IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pas
     if (!page || !IsPlainLitLayer(batch, pass)) return false;
     const float texelArea = _lightMap.TexelSize() * _lightMap.TexelSize();
     const float pageArea = static_cast<float>(page->width) * static_cast<float>(page->height);
-    const std::span<const Vertex> vertices = pass.list->Vertices();
-    const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
-    for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
-        const Vertex& a = vertices[indices[i]];
-        const Vertex& b = vertices[indices[i + 1]];
-        const Vertex& c = vertices[indices[i + 2]];
-        const float area = std::abs(Cross(b.position - a.position, c.position - a.position));
-        if (std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) * pageArea * texelArea > area) return false;
-    }
     const Rect& bounds = batch.bounds;
-    return bounds.Contains(pass.view.bounds.min) && bounds.Contains(pass.view.bounds.max);
+    return batch.uvPerArea * pageArea * texelArea <= 1.0f && bounds.Contains(pass.view.bounds.min) &&
+           bounds.Contains(pass.view.bounds.max);
 }
 
 bool Device::DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer) {
