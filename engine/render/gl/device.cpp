@@ -480,7 +480,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
         return apart->heap ? LightHeap(pass, *apart) : LaySoftLayer(batch, pass, *apart);
     }
     const Material& material = MaterialOf(batch);
-    const Program& program = ProgramFor(material, batch.tinted);
+    const Program& program = ProgramFor(material, batch);
     program.lastUsed = pass.view.time;
     program.kept = program.kept || pass.isOverlay;
     if (!program.IsValid()) return;
@@ -588,7 +588,7 @@ const Device::Apart* Device::ApartOf(const DrawList::Batch& batch, const Pass& p
 }
 
 bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Surface& layer) {
-    const Program& unlit = ProgramFor(Material::Unlit(), batch.tinted);
+    const Program& unlit = ProgramFor(Material::Unlit(), batch);
     if (!unlit.IsValid()) return false;
     // The box's pixels, in the picture and in the layer alike.
     const auto [low, high] = PixelsOf(pass.worldToClip.Bounds(area), pass.size);
@@ -644,7 +644,7 @@ bool Device::IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pas
 
 bool Device::DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer) {
     const Material& material = MaterialOf(batch);
-    const Program& program = ProgramFor(material, batch.tinted);
+    const Program& program = ProgramFor(material, batch);
     if (!program.IsValid()) return false;
     layer.Allocate(_lightMap.Size());
     layer.DrawInto();
@@ -670,9 +670,12 @@ void Device::LaySoftLayer(const DrawList::Batch& batch, const Pass& pass, const 
     pass.geometry->Draw(batch.firstIndex, batch.indexCount);
 }
 
-const Program& Device::ProgramFor(const Material& material, bool tinted) {
+const Program& Device::ProgramFor(const Material& material, bool tinted, bool textured) {
     const bool plain = material.shaderSource.empty();
-    const std::string_view key = plain && !tinted ? sources::kUntintedShade : material.shaderSource;
+    const std::string_view key = !plain      ? material.shaderSource
+                                 : !textured ? sources::kFlatShade
+                                 : !tinted   ? sources::kUntintedShade
+                                             : material.shaderSource;
     Programs& programs = ProgramsOf(material);
     if (const auto found = programs.find(key); found != programs.end()) return found->second;
 
@@ -680,6 +683,10 @@ const Program& Device::ProgramFor(const Material& material, bool tinted) {
     const std::string source = fmt::format("{}{}{}{}", material.lit ? "#define LIT" : "", sources::kSurfacePrelude,
                                            shade, sources::kSurfaceMain);
     return programs.try_emplace(std::string(key), material.shaderPath, sources::kVertex, source).first->second;
+}
+
+const Program& Device::ProgramFor(const Material& material, const DrawList::Batch& batch) {
+    return ProgramFor(material, batch.tinted, batch.texture != TextureRef{});
 }
 
 void Device::Expect(const Material& material, float now) {

@@ -117,6 +117,7 @@ float Clouds(vec2 p) {
 
 const std::string_view kPlainShade = "vec4 Shade() { return Albedo(); }";
 const std::string_view kUntintedShade = "vec4 Shade() { return texture(uTexture, vUv, -0.75); }";
+const std::string_view kFlatShade = "vec4 Shade() { return vColor; }";
 
 const std::string_view kSurfaceMain = R"glsl(
 void main() {
