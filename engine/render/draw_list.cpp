@@ -164,7 +164,9 @@ void DrawList::ExtendBatch(TextureRef texture, bool opaque, size_t indexCount) {
         const Vertex& b = _vertices[added[i + 1]];
         const Vertex& c = _vertices[added[i + 2]];
         batch.bounds = batch.bounds.Including(a.position).Including(b.position).Including(c.position);
-        batch.area += std::abs(Cross(b.position - a.position, c.position - a.position)) * 0.5f;
+        const float area = std::abs(Cross(b.position - a.position, c.position - a.position));
+        batch.area += area * 0.5f;
+        if (area > 0.0f) batch.uvPerArea = std::max(batch.uvPerArea, std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) / area);
         batch.tinted = batch.tinted || a.color != kWhite || b.color != kWhite || c.color != kWhite;
     }
 }

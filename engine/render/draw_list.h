@@ -53,6 +53,9 @@ public:
         float area = 0.0f;
         /// One of its vertices has a colour other than white, which the shader must then multiply by.
         bool tinted = false;
+        /// The most of its texture, as area in texture coordinates, that one of its triangles shows on a unit of its
+        /// own area: how far the art is shrunk where it is shrunk most.
+        float uvPerArea = 0.0f;
     };
 
     // Both apply to whatever is added next.

@@ -480,7 +480,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
         return apart->heap ? LightHeap(pass, *apart) : LaySoftLayer(batch, pass, *apart);
     }
     const Material& material = MaterialOf(batch);
-    const Program& program = ProgramFor(material, batch.tinted);
+    const Program& program = ProgramFor(material, batch);
     program.lastUsed = pass.view.time;
     program.kept = program.kept || pass.isOverlay;
     if (!program.IsValid()) return;
@@ -536,18 +536,7 @@ bool Device::IsShrunk(const DrawList::Batch& batch, const Pass& pass) {
     const ImagePage* page = batch.texture.page;
     if (!page) return false;
     const float pixelsPerArea = std::abs(Cross(pass.worldToClip.x, pass.worldToClip.y)) * pass.size.x * pass.size.y / 4;
-    const float limit = kMaxTexelsPerPixel * pixelsPerArea / static_cast<float>(page->width * page->height);
-
-    const std::span<const Vertex> vertices = pass.list->Vertices();
-    const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
-    for (size_t i = 0; i < indices.size(); i += 3) {
-        const Vertex& a = vertices[indices[i]];
-        const Vertex& b = vertices[indices[i + 1]];
-        const Vertex& c = vertices[indices[i + 2]];
-        const float area = std::abs(Cross(b.position - a.position, c.position - a.position));
-        if (area > 0.0f && std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) > area * limit) return true;
-    }
-    return false;
+    return batch.uvPerArea * static_cast<float>(page->width * page->height) > kMaxTexelsPerPixel * pixelsPerArea;
 }
 
 // Only these may be drawn on a surface of their own and then lit or laid over the scene: a lit sprite batch of the
@@ -599,7 +588,7 @@ const Device::Apart* Device::ApartOf(const DrawList::Batch& batch, const Pass& p
 }
 
 bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Surface& layer) {
-    const Program& unlit = ProgramFor(Material::Unlit(), batch.tinted);
+    const Program& unlit = ProgramFor(Material::Unlit(), batch);
     if (!unlit.IsValid()) return false;
     // The box's pixels, in the picture and in the layer alike.
     const auto [low, high] = PixelsOf(pass.worldToClip.Bounds(area), pass.size);
@@ -648,22 +637,14 @@ bool Device::IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pas
     if (!page || !IsPlainLitLayer(batch, pass)) return false;
     const float texelArea = _lightMap.TexelSize() * _lightMap.TexelSize();
     const float pageArea = static_cast<float>(page->width) * static_cast<float>(page->height);
-    const std::span<const Vertex> vertices = pass.list->Vertices();
-    const std::span<const uint32_t> indices = pass.list->Indices().subspan(batch.firstIndex, batch.indexCount);
-    for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
-        const Vertex& a = vertices[indices[i]];
-        const Vertex& b = vertices[indices[i + 1]];
-        const Vertex& c = vertices[indices[i + 2]];
-        const float area = std::abs(Cross(b.position - a.position, c.position - a.position));
-        if (std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) * pageArea * texelArea > area) return false;
-    }
     const Rect& bounds = batch.bounds;
-    return bounds.Contains(pass.view.bounds.min) && bounds.Contains(pass.view.bounds.max);
+    return batch.uvPerArea * pageArea * texelArea <= 1.0f && bounds.Contains(pass.view.bounds.min) &&
+           bounds.Contains(pass.view.bounds.max);
 }
 
 bool Device::DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer) {
     const Material& material = MaterialOf(batch);
-    const Program& program = ProgramFor(material, batch.tinted);
+    const Program& program = ProgramFor(material, batch);
     if (!program.IsValid()) return false;
     layer.Allocate(_lightMap.Size());
     layer.DrawInto();
@@ -689,9 +670,12 @@ void Device::LaySoftLayer(const DrawList::Batch& batch, const Pass& pass, const 
     pass.geometry->Draw(batch.firstIndex, batch.indexCount);
 }
 
-const Program& Device::ProgramFor(const Material& material, bool tinted) {
+const Program& Device::ProgramFor(const Material& material, bool tinted, bool textured) {
     const bool plain = material.shaderSource.empty();
-    const std::string_view key = plain && !tinted ? sources::kUntintedShade : material.shaderSource;
+    const std::string_view key = !plain      ? material.shaderSource
+                                 : !textured ? sources::kFlatShade
+                                 : !tinted   ? sources::kUntintedShade
+                                             : material.shaderSource;
     Programs& programs = ProgramsOf(material);
     if (const auto found = programs.find(key); found != programs.end()) return found->second;
 
@@ -699,6 +683,10 @@ const Program& Device::ProgramFor(const Material& material, bool tinted) {
     const std::string source = fmt::format("{}{}{}{}", material.lit ? "#define LIT" : "", sources::kSurfacePrelude,
                                            shade, sources::kSurfaceMain);
     return programs.try_emplace(std::string(key), material.shaderPath, sources::kVertex, source).first->second;
+}
+
+const Program& Device::ProgramFor(const Material& material, const DrawList::Batch& batch) {
+    return ProgramFor(material, batch.tinted, batch.texture != TextureRef{});
 }
 
 void Device::Expect(const Material& material, float now) {

@@ -40,6 +40,7 @@ public:
     void Compile(const Material& material) {
         ProgramFor(material);
         ProgramFor(material, /*tinted=*/false);
+        ProgramFor(material, /*tinted=*/true, /*textured=*/false);
     }
     /// A material that may soon be drawn: its program is kept, or made ahead of the picture that first draws with it,
     /// which would otherwise pay for it. A frame's picture makes one, once no art has come for a while.
@@ -115,8 +116,10 @@ private:
     bool IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pass) const;
     bool DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer);
     void LaySoftLayer(const DrawList::Batch& batch, const Pass& pass, const Apart& apart);
-    /// Art that is white throughout is drawn by the plain material without its vertices' colour.
-    const Program& ProgramFor(const Material& material, bool tinted = true);
+    /// The plain material draws art that is white throughout without its vertices' colour, and what has no texture
+    /// without reading one.
+    const Program& ProgramFor(const Material& material, bool tinted = true, bool textured = true);
+    const Program& ProgramFor(const Material& material, const DrawList::Batch& batch);
     /// By the source of their shade.
     using Programs = std::map<std::string, Program, std::less<>>;
     Programs& ProgramsOf(const Material& material) { return material.lit ? _litPrograms : _unlitPrograms; }

@@ -10,6 +10,15 @@ constexpr size_t kMaxSurfaces = 4;
 /// Texels to spare, for snapping the map to the world and for filtering at its edges.
 constexpr int kMargin = 2;
 
+/// The falloff raised to its power, as the light needs it: the most common powers have cheaper forms than a pow in
+/// every texel.
+std::string_view PowerOf(float power) {
+    if (power == 1.0f) return {};
+    if (power == 1.5f) return "#define POWER(s) ((s) * sqrt(s))\n";
+    if (power == 2.0f) return "#define POWER(s) ((s) * (s))\n";
+    return "#define POWER(s) pow(max(s, 1e-9), uFalloffPower)\n";
+}
+
 }  // namespace
 
 LightMap::LightMap() : _shadowProgram("the shadow shader", sources::kVertex, sources::kShadow) {}
@@ -59,13 +68,13 @@ void LightMap::DrawShadows(const LightShape& light, const Affine& worldToClip) {
 
 const Program& LightMap::LightProgramFor(const LightShape& light) {
     const int corners = light.outlineSize;
-    const bool power = light.falloffPower != 1.0f;
+    const std::string_view power = PowerOf(light.falloffPower);
     const bool cone = light.innerHalfAngle < 3.14f;
-    const std::pair key{power | cone << 1, corners};
+    const std::tuple key{power, cone, corners};
     if (const auto found = _lightPrograms.find(key); found != _lightPrograms.end()) return found->second;
     // A loop of a known length is unrolled, and costs the software rasteriser far less.
     const std::string defines = fmt::format("{}{}{}", corners > 0 ? fmt::format("#define OUTLINE {}\n", corners) : "",
-                                            power ? "#define POWER\n" : "", cone ? "#define CONE\n" : "");
+                                            power, cone ? "#define CONE\n" : "");
     return _lightPrograms
         .try_emplace(key, "the light shader", sources::kAreaVertex, defines + std::string(sources::kLight))
         .first->second;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <tuple>
 
 #include "engine/render/gl/geometry_buffer.h"
 #include "engine/render/gl/program.h"
@@ -35,7 +36,8 @@ private:
     const Program& LightProgramFor(const LightShape& light);
 
     /// By the parts of the shader that the light needs, and the number of corners of its outline.
-    std::map<std::pair<int, int>, Program> _lightPrograms;
+    /// By the form of the falloff's power, whether it is a cone, and the corners of its outline.
+    std::map<std::tuple<std::string_view, bool, int>, Program> _lightPrograms;
     Program _shadowProgram;
     GeometryBuffer _shadows;
     /// One for each size of picture lately drawn.

@@ -117,6 +117,7 @@ float Clouds(vec2 p) {
 
 const std::string_view kPlainShade = "vec4 Shade() { return Albedo(); }";
 const std::string_view kUntintedShade = "vec4 Shade() { return texture(uTexture, vUv, -0.75); }";
+const std::string_view kFlatShade = "vec4 Shade() { return vColor; }";
 
 const std::string_view kSurfaceMain = R"glsl(
 void main() {
@@ -153,8 +154,9 @@ void main() { oColor = texture(uLayer, vLightUv); }
 )glsl";
 
 // The light map holds half the light, so that a lamp can make a surface brighter than it was painted. Each of
-// OUTLINE (the number of the outline's corners), POWER and CONE is defined only for the lights that need it: the
-// software rasteriser shades both sides of a branch, and these would cost most lights thrice what they need.
+// OUTLINE (the number of the outline's corners), POWER (the falloff raised to its power) and CONE is defined only for
+// the lights that need it: the software rasteriser shades both sides of a branch, and these would cost most lights
+// thrice what they need.
 const std::string_view kLight = R"glsl(
 PLANAR in vec2 vWorld;
 uniform vec3 uColor;
@@ -193,7 +195,7 @@ void main() {
     strength *= Fade(DistanceOutside(), 0.0, uFalloff);
 #endif
 #ifdef POWER
-    strength = pow(max(strength, 1e-9), uFalloffPower);
+    strength = POWER(strength);
 #endif
 #ifdef CONE
     if (uReach.z < 3.14) strength *= Fade(acos(clamp(dot(ray, uSource.zw) / range, -1.0, 1.0)), uReach.z, uReach.w);

@@ -15,6 +15,8 @@ extern const std::string_view kSurfacePrelude;
 extern const std::string_view kPlainShade;
 /// The plain shade, with Albedo's bias, for art that is white throughout: its vertices' colour is then left out.
 extern const std::string_view kUntintedShade;
+/// The plain shade for triangles with no texture, which would read white: their vertices' colour alone.
+extern const std::string_view kFlatShade;
 extern const std::string_view kSurfaceMain;
 
 /// Lights a layer that was drawn unlit, reading it pixel for pixel.

@@ -29,6 +29,17 @@ TEST(Light, APointLightFadesBetweenItsRadiiAndAcrossItsCone) {
     EXPECT_THAT(stage.At(1, 0.8f), Shows(kWhite));
 }
 
+// Halfway between its radii a light's strength is a half, raised to its falloff's power.
+TEST(Light, FallsOffByItsPower) {
+    for (const float power : {1.0f, 1.5f, 1.6f, 2.0f, 3.0f}) {
+        Stage stage = DarkRoom(fmt::format(R"({{"components": {{"Light": {{
+            "color": "#ff0000", "innerRadius": 1, "outerRadius": 3, "falloffPower": {}}}}}}})",
+                                           power));
+        EXPECT_NEAR(stage.At(2, 0).r, std::pow(0.5f, power), 0.02f) << power;
+        EXPECT_NEAR(stage.At(0, -1.5f).r, std::pow(1.0f - glm::smoothstep(1.0f, 3.0f, 1.5f), power), 0.02f) << power;
+    }
+}
+
 TEST(Light, AFreeFormLightFillsAConcaveOutline) {
     Stage stage = DarkRoom(R"({"scale": 2, "components": {"Light": {"type": "FreeForm", "falloff": 0.4,
         "falloffPower": 1, "points": [[-1, -1], [1, -1], [1, 0], [0, 0], [0, 1], [-1, 1]]}}})");
