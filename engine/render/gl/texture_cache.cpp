@@ -13,8 +13,8 @@ namespace gl {
 namespace {
 
 constexpr float kMaxIdleSeconds = 20.0f;
-/// Of the pages' full-size pixels on the device. Past it, pages go sooner: those idle longest first, but none that a
-/// picture of the last two seconds drew.
+/// Of the pages' full-size pixels on the device and on their way to it. Past it, pages go sooner: those idle longest
+/// first, but none that a picture of the last two seconds drew.
 constexpr size_t kMaxBytesKept = 80 << 20;
 constexpr float kLeastIdleSeconds = 2.0f;
 /// Of pixels handed to the other thread and not yet on the device.
@@ -281,7 +281,11 @@ void TextureCache::SendAhead() {
 void TextureCache::Age(float now) {
     _now = now;
     const auto idle = [&](const Page& page) { return page.making ? 0.0f : std::abs(now - page.lastDrawn); };
-    const auto bytes = [](const Page& page) { return size_t{4} * page.surface.Size().x * page.surface.Size().y; };
+    // Those on their way to the device count too, so that room is made before they land.
+    const auto bytes = [](const Page& page) {
+        const glm::ivec2 size = page.making ? glm::ivec2(page.source->width, page.source->height) : page.surface.Size();
+        return size_t{4} * size.x * size.y;
+    };
     const auto drop = [&](std::map<int, Page>::iterator entry) {
         Page& page = entry->second;
         if (page.made) glDeleteSync(page.made);
