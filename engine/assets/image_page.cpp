@@ -7,7 +7,7 @@
 #include "engine/scene/log.h"
 
 struct ImagePage::Reading {
-    std::future<std::optional<Bitmap>> pixels;
+    std::future<std::optional<std::string>> packed;
 };
 
 namespace {
@@ -20,12 +20,6 @@ std::vector<const ImagePage*>& Waiting() {
     return pages;
 }
 
-std::optional<Bitmap> ReadPage(const std::string& path, int width, int height) {
-    std::optional<Bitmap> pixels = UnpackBitmap(ReadFile(path).value_or(""));
-    if (pixels && (pixels->width != width || pixels->height != height)) return std::nullopt;
-    return pixels;
-}
-
 }  // namespace
 
 ImagePage::ImagePage(std::string path, int width, int height, bool repeats)
@@ -34,20 +28,37 @@ ImagePage::ImagePage(std::string path, int width, int height, bool repeats)
 ImagePage::~ImagePage() { CancelReadAhead(); }
 
 std::optional<Bitmap> ImagePage::AcquirePixels() const {
-    if (_damaged) return std::nullopt;
-    std::optional<Bitmap> pixels = _reading ? _reading->pixels.get() : Read();
-    CancelReadAhead();
-    _acquired = pixels.has_value();
-    _damaged = !_acquired;
-    if (_damaged) Log::Error("{}: the image is missing or damaged", path);
+    const std::optional<std::string> packed = AcquirePacked();
+    std::optional<Bitmap> pixels = packed ? Unpack(*packed) : std::nullopt;
+    if (packed && !pixels) Damaged();
     return pixels;
+}
+
+std::optional<std::string> ImagePage::AcquirePacked() const {
+    if (_damaged) return std::nullopt;
+    std::optional<std::string> packed = _reading ? _reading->packed.get() : ReadFile(path);
+    CancelReadAhead();
+    _acquired = packed.has_value();
+    if (!_acquired) Damaged();
+    return packed;
+}
+
+std::optional<Bitmap> ImagePage::Unpack(std::string_view packed) const {
+    std::optional<Bitmap> pixels = UnpackBitmap(packed);
+    if (pixels && (pixels->width != width || pixels->height != height)) return std::nullopt;
+    return pixels;
+}
+
+void ImagePage::Damaged() const {
+    _acquired = false;
+    if (std::exchange(_damaged, true)) return;
+    Log::Error("{}: the image is missing or damaged", path);
 }
 
 void ImagePage::ReadAhead() const {
     if (_acquired || _damaged || _reading) return;
     // A worker of its own, which keeps what it needs: dropping pixels under way never waits for it.
-    std::packaged_task<std::optional<Bitmap>()> read(
-        [path = path, width = width, height = height] { return ReadPage(path, width, height); });
+    std::packaged_task<std::optional<std::string>()> read([path = path] { return ReadFile(path); });
     _reading = std::make_unique<Reading>(read.get_future());
     std::thread(std::move(read)).detach();
     Waiting().push_back(this);
@@ -60,7 +71,7 @@ void ImagePage::CancelReadAhead() const {
 }
 
 bool ImagePage::IsBeingRead() const {
-    return _reading && _reading->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return _reading && _reading->packed.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 const ImagePage* ImagePage::NextRead() {
@@ -75,5 +86,3 @@ size_t ImagePage::BytesReadAhead() {
     for (const ImagePage* page : Waiting()) bytes += sizeof(Texel) * page->width * page->height;
     return bytes;
 }
-
-std::optional<Bitmap> ImagePage::Read() const { return ReadPage(path, width, height); }

@@ -13,8 +13,8 @@ namespace gl {
 namespace {
 
 constexpr float kMaxIdleSeconds = 20.0f;
-/// Of the pages' full-size pixels on the device. Past it, pages go sooner: those idle longest first, but none that a
-/// picture of the last two seconds drew.
+/// Of the pages' full-size pixels on the device and on their way to it. Past it, pages go sooner: those idle longest
+/// first, but none that a picture of the last two seconds drew.
 constexpr size_t kMaxBytesKept = 80 << 20;
 constexpr float kLeastIdleSeconds = 2.0f;
 /// Of pixels handed to the other thread and not yet on the device.
@@ -78,7 +78,8 @@ struct MadePage {
 }  // namespace
 
 /// Pages made on a thread of its own, whose context shares them with the drawing one: allocating, filling and
-/// shrinking a large texture costs a software rasteriser more than a frame.
+/// shrinking a large texture costs a software rasteriser more than a frame. The pages wait for it packed, and it
+/// unpacks one at a time, so that little is held while art streams in.
 class TextureCache::Maker {
 public:
     /// Null where there can be no second context.
@@ -98,10 +99,10 @@ public:
         return nullptr;
     }
 
-    void Add(int index, Bitmap pixels, bool repeats) {
+    void Add(const ImagePage& source, std::string packed) {
         const std::lock_guard lock(_mutex);
-        _bytes += pixels.texels.size() * sizeof(Texel);
-        _waiting.push_back({index, std::move(pixels), repeats});
+        _bytes += BytesOf(source);
+        _waiting.push_back({&source, std::move(packed)});
         _changed.notify_all();
     }
 
@@ -110,7 +111,8 @@ public:
         return _bytes;
     }
 
-    /// The pages made since the last call. With `wait`, all that were added.
+    /// The pages made since the last call. With `wait`, all that were added. One whose pixels are damaged comes with
+    /// no texture.
     std::vector<MadePage> TakeMade(bool wait) {
         std::unique_lock lock(_mutex);
         if (wait) _changed.wait(lock, [&] { return _bytes == 0; });
@@ -119,10 +121,12 @@ public:
 
 private:
     struct Job {
-        int index = 0;
-        Bitmap pixels;
-        bool repeats = false;
+        const ImagePage* source = nullptr;
+        std::string packed;
     };
+
+    /// Of the unpacked pixels.
+    static size_t BytesOf(const ImagePage& page) { return sizeof(Texel) * page.width * page.height; }
 
     void Run() {
         std::unique_lock lock(_mutex);
@@ -131,14 +135,15 @@ private:
             Job job = std::move(_waiting.front());
             _waiting.pop_front();
             lock.unlock();
-            MadePage made{.index = job.index, .size = {job.pixels.width, job.pixels.height}};
-            made.texture = MakePage(job.pixels, job.repeats);
-            made.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-            glFlush();
-            const size_t bytes = job.pixels.texels.size() * sizeof(Texel);
-            job.pixels = {};
+            const ImagePage& source = *job.source;
+            MadePage made{.index = source.index, .size = {source.width, source.height}};
+            if (const std::optional<Bitmap> pixels = source.Unpack(std::exchange(job.packed, {}))) {
+                made.texture = MakePage(*pixels, source.repeats);
+                made.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+                glFlush();
+            }
             lock.lock();
-            _bytes -= bytes;
+            _bytes -= BytesOf(source);
             _made.push_back(made);
             _changed.notify_all();
         }
@@ -226,15 +231,17 @@ GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
 void TextureCache::Begin(Page& page, const ImagePage& source, bool here) {
     page.source = &source;
     page.lastDrawn = _now;
-    std::optional<Bitmap> pixels = source.AcquirePixels();
-    if (!pixels) return;
     if (!here && !std::exchange(_hasTriedMaker, true)) _maker = Maker::Start();
     if (here || !_maker) {
-        page.surface.Adopt(MakePage(*pixels, source.repeats), {pixels->width, pixels->height}, kLastMipmap + 1);
+        if (const std::optional<Bitmap> pixels = source.AcquirePixels()) {
+            page.surface.Adopt(MakePage(*pixels, source.repeats), {pixels->width, pixels->height}, kLastMipmap + 1);
+        }
         return;
     }
+    std::optional<std::string> packed = source.AcquirePacked();
+    if (!packed) return;
     page.making = true;
-    _maker->Add(source.index, std::move(*pixels), source.repeats);
+    _maker->Add(source, std::move(*packed));
 }
 
 void TextureCache::TakeMade(bool wait) {
@@ -247,9 +254,13 @@ void TextureCache::TakeMade(bool wait) {
             continue;
         }
         Page& page = found->second;
+        page.making = false;
+        if (made.texture == 0) {
+            page.source->Damaged();
+            continue;
+        }
         page.surface.Adopt(made.texture, made.size, kLastMipmap + 1);
         page.made = made.fence;
-        page.making = false;
     }
 }
 
@@ -270,7 +281,11 @@ void TextureCache::SendAhead() {
 void TextureCache::Age(float now) {
     _now = now;
     const auto idle = [&](const Page& page) { return page.making ? 0.0f : std::abs(now - page.lastDrawn); };
-    const auto bytes = [](const Page& page) { return size_t{4} * page.surface.Size().x * page.surface.Size().y; };
+    // Those on their way to the device count too, so that room is made before they land.
+    const auto bytes = [](const Page& page) {
+        const glm::ivec2 size = page.making ? glm::ivec2(page.source->width, page.source->height) : page.surface.Size();
+        return size_t{4} * size.x * size.y;
+    };
     const auto drop = [&](std::map<int, Page>::iterator entry) {
         Page& page = entry->second;
         if (page.made) glDeleteSync(page.made);

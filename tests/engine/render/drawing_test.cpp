@@ -9,6 +9,7 @@
 #include "tests/engine/render/stage.h"
 #include "tests/support/temp_folder.h"
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 namespace {
@@ -161,6 +162,33 @@ TEST(Drawing, ArtReadAheadIsLeftOutUntilItIsAllThereAndThenLooksTheSame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_GT(pictures, 2);
+}
+
+// Art that was read ahead unpacks on the thread that makes it on the device: if it turns out damaged there, it is
+// named once, and the rest of the picture is drawn.
+TEST(Drawing, ArtReadAheadThatTurnsOutDamagedIsNamedOnceAndLeftOut) {
+    const TempFolder folder;
+    const std::string packed = PackBitmap(Bitmap(8, 8));
+    folder.Write("torn.page", packed.substr(0, packed.size() - 2));
+    // The device may still name it after the test.
+    static const ImagePage& page = *new ImagePage(folder.Path() + "/torn.page", 8, 8, /*repeats=*/false);
+    Stage stage(R"({"components": {"SpriteRenderer": {"color": "#00ff00"}}},
+                   {"name": "Torn", "position": [0, 0, -1], "components": {"SpriteRenderer": {}}})",
+                {.readsAhead = true});
+    static Sprite torn = Stage::Square();
+    torn.page = &page;
+    stage.Get<SpriteRenderer>("Torn").SetSprite(&torn);
+
+    std::string errors;
+    for (int picture = 0; errors.empty(); ++picture) {
+        ASSERT_LT(picture, 1000);
+        EXPECT_THAT(stage.At(0, 0), Shows(kGreen));
+        errors = stage.TakeErrors();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_THAT(errors, AllOf(HasSubstr("torn.page"), HasSubstr("damaged")));
+    for (int picture = 0; picture < 3; ++picture) EXPECT_THAT(stage.At(0, 0), Shows(kGreen));
+    EXPECT_EQ(stage.TakeErrors(), "");
 }
 
 // Past their budget the device lets go of pages sooner, the one idle longest first: it is then read and made again
