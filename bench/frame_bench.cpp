@@ -156,8 +156,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min" &&
-                run.run_name.function_name == "Frame")
+                run.run_name.function_name == "Frame") {
                 _quickest[std::stoll(run.run_name.args)] = run.GetAdjustedRealTime();
+                _leastProcessor[std::stoll(run.run_name.args)] = run.GetAdjustedCPUTime();
+            }
         }
         _shown->ReportRuns(runs);
     }
@@ -165,13 +167,19 @@ public:
     void Finalize() override {
         _shown->Finalize();
         if (!_quickest.contains(kSmallScene) || !_quickest.contains(kLargeScene)) return;
-        GetErrorStream() << fmt::format("Frame/{} takes {:.2f} times as long as Frame/{}, at best (at most 12)\n",
-                                        kLargeScene, _quickest[kLargeScene] / _quickest[kSmallScene], kSmallScene);
+        // A loaded machine also takes the processor away in the middle of a frame, which the processor's own time
+        // for the frame leaves out.
+        GetErrorStream() << fmt::format(
+            "Frame/{} takes {:.2f} times as long as Frame/{}, at best (at most 12), and {:.2f} times the processor "
+            "time\n",
+            kLargeScene, _quickest[kLargeScene] / _quickest[kSmallScene], kSmallScene,
+            _leastProcessor[kLargeScene] / _leastProcessor[kSmallScene]);
     }
 
 private:
     std::unique_ptr<benchmark::BenchmarkReporter> _shown{benchmark::CreateDefaultDisplayReporter()};
     std::map<int64_t, double> _quickest;
+    std::map<int64_t, double> _leastProcessor;
 };
 
 }  // namespace

@@ -34,32 +34,6 @@ int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*objec
 /// A callback earlier in the step may have switched one of them off.
 bool IsStillOn(const sim::Contact& contact) { return ColliderOf(contact.a).IsLive() && ColliderOf(contact.b).IsLive(); }
 
-/// Reporting a contact goes from its shapes to their colliders and on to their objects, which in a big scene lie far
-/// apart in memory and far from those of the contact before. Each is fetched some contacts ahead of the one that
-/// needs it, and the one before it in that chain some contacts ahead again.
-void FetchAhead(std::span<const sim::Contact> contacts, size_t next) {
-    constexpr size_t kShapes = 12;
-    constexpr size_t kColliders = 6;
-    constexpr size_t kObjects = 3;
-    if (next + kShapes < contacts.size()) {
-        __builtin_prefetch(contacts[next + kShapes].a);
-        __builtin_prefetch(contacts[next + kShapes].b);
-    }
-    if (next + kColliders < contacts.size()) {
-        for (const sim::Shape* shape : {contacts[next + kColliders].a, contacts[next + kColliders].b}) {
-            __builtin_prefetch(shape->owner);
-        }
-    }
-    if (next + kObjects < contacts.size()) {
-        for (const sim::Shape* shape : {contacts[next + kObjects].a, contacts[next + kObjects].b}) {
-            // Whether an object listens is kept in its second and third cache lines.
-            const auto* object = reinterpret_cast<const char*>(&ColliderOf(shape).Object());
-            __builtin_prefetch(object + 64);
-            __builtin_prefetch(object + 128);
-        }
-    }
-}
-
 }  // namespace
 
 REGISTER_SYSTEM(PhysicsSystem, SystemOrder::Physics);
@@ -111,8 +85,10 @@ void PhysicsSystem::FixedStep() {
 
 void PhysicsSystem::WriteTransforms() {
     _moved.clear();
-    for (const sim::Body* moved : _space.MovedBodies()) {
-        auto* body = static_cast<RigidBody*>(moved->Owner());
+    const std::span<sim::Body* const> bodies = _space.MovedBodies();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        FetchAhead(bodies, i);
+        auto* body = static_cast<RigidBody*>(bodies[i]->Owner());
         _moved.push_back({DepthOf(body->Object()), static_cast<int>(_moved.size()), body});
     }
     // Parents first, or they would drag along the children that have been put in their places. Mostly they all lie
@@ -124,7 +100,15 @@ void PhysicsSystem::WriteTransforms() {
         std::sort(_moved.begin(), _moved.end(), parentsFirst);
 
     _writingTransforms = true;
-    for (const MovedBody& moved : _moved) moved.body->WriteTransform();
+    for (size_t i = 0; i < _moved.size(); ++i) {
+        // A move is told to the object's components.
+        constexpr size_t kComponents = 2;
+        if (i + kComponents < _moved.size()) {
+            for (const auto& component : _moved[i + kComponents].body->Object().Components())
+                __builtin_prefetch(component.get());
+        }
+        _moved[i].body->WriteTransform();
+    }
     _writingTransforms = false;
 }
 
@@ -161,6 +145,49 @@ void PhysicsSystem::ReportLasting() {
     std::swap(_unheard, _stillUnheard);
     _unheardWhen = listeners;
     if (Listeners() != listeners) _unheard.clear();
+}
+
+void PhysicsSystem::FetchAhead(std::span<const sim::Contact> contacts, size_t next) {
+    constexpr size_t kShapes = 12;
+    constexpr size_t kColliders = 6;
+    constexpr size_t kObjects = 3;
+    if (next + kShapes < contacts.size()) {
+        __builtin_prefetch(contacts[next + kShapes].a);
+        __builtin_prefetch(contacts[next + kShapes].b);
+    }
+    if (next + kColliders < contacts.size()) {
+        for (const sim::Shape* shape : {contacts[next + kColliders].a, contacts[next + kColliders].b}) {
+            __builtin_prefetch(shape->owner);
+        }
+    }
+    if (next + kObjects < contacts.size()) {
+        for (const sim::Shape* shape : {contacts[next + kObjects].a, contacts[next + kObjects].b}) {
+            // Whether an object listens is kept in its second and third cache lines.
+            const Collider& collider = ColliderOf(shape);
+            const auto* object = reinterpret_cast<const char*>(&collider.Object());
+            __builtin_prefetch(object + 64);
+            __builtin_prefetch(object + 128);
+            collider._lastBody.Id().FetchAhead();
+        }
+    }
+}
+
+void PhysicsSystem::FetchAhead(std::span<sim::Body* const> bodies, size_t next) {
+    constexpr size_t kBodies = 12;
+    constexpr size_t kObjects = 6;
+    constexpr size_t kParents = 3;
+    const auto fetchObject = [](const SceneObject* object) {
+        const auto* place = reinterpret_cast<const char*>(object);
+        for (size_t line = 0; line < 3; ++line) __builtin_prefetch(place + line * 64);
+    };
+    if (next + kBodies < bodies.size()) __builtin_prefetch(bodies[next + kBodies]->Owner());
+    if (next + kObjects < bodies.size())
+        fetchObject(&static_cast<RigidBody*>(bodies[next + kObjects]->Owner())->Object());
+    if (next + kParents < bodies.size()) {
+        const SceneObject& object = static_cast<RigidBody*>(bodies[next + kParents]->Owner())->Object();
+        __builtin_prefetch(object.Components().data());
+        if (object.Parent()) fetchObject(object.Parent());
+    }
 }
 
 std::pair<uint64_t, uint64_t> PhysicsSystem::Listeners() const {

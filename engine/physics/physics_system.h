@@ -34,6 +34,13 @@ private:
     void WriteTransforms();
     void ReportEnded(std::span<const sim::Contact> contacts);
     void ReportLasting();
+    /// Reporting a contact goes from its shapes to their colliders and on to their objects and bodies, which in a big
+    /// scene lie far apart in memory and far from those of the contact before. Each is fetched some contacts ahead of
+    /// the one that needs it, and the one before it in that chain some contacts ahead again.
+    static void FetchAhead(std::span<const sim::Contact> contacts, size_t next);
+    /// The same for writing the places of moved bodies: each body, its object, and the object's parent, which the
+    /// place is worked out from.
+    static void FetchAhead(std::span<sim::Body* const> bodies, size_t next);
     /// The components added and the colliders and bodies brought up to date, so far.
     std::pair<uint64_t, uint64_t> Listeners() const;
     /// False if nobody listens.

@@ -13,6 +13,8 @@ struct EntityId {
 
     /// The entity, or nothing once it is gone.
     Entity* Find() const;
+    /// Starts bringing in what Find will read, for a walk over many entities that knows which comes next.
+    void FetchAhead() const;
     bool operator==(const EntityId&) const = default;
 };
 
@@ -48,6 +50,10 @@ inline Entity* EntityId::Find() const {
     if (generation == 0) return nullptr;
     const Entity::Slot& slot = Entity::_slots[index];
     return slot.generation == generation ? slot.entity : nullptr;
+}
+
+inline void EntityId::FetchAhead() const {
+    if (generation != 0) __builtin_prefetch(&Entity::_slots[index]);
 }
 
 /// Abandons the hook, routine or handler that is running. The engine logs which one it was, and the game goes on.
