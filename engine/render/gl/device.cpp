@@ -405,12 +405,12 @@ void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& p
     for (const DrawList::Batch& batch : batches) DrawBatch(batch, pass);
 }
 
-// The picture is that of drawing in order. Behind a cover that fills the picture nothing is drawn at all. Then either
-// what covers goes first, from the front, and leaves its place in the order in the depth buffer, so that no pixel
-// behind it is ever shaded: only a batch with something covering in front of it, or something behind it to hide, tests
-// the depth, since the test has its cost in every pixel. Or, where covers hide little, all is drawn in order with no
-// depth buffer, and the software rasteriser drops what was drawn on a tile before a solid triangle covers the whole of
-// it. A copy of the picture must hold what was drawn before it where it is read, and only there: a cover that comes
+// The picture is that of drawing in order. Behind covers that together fill the picture nothing is drawn at all.
+// Then either what covers goes first, from the front, and leaves its place in the order in the depth buffer, so that no
+// pixel behind it is ever shaded: only a batch with something covering in front of it, or something behind it to hide,
+// tests the depth, since the test has its cost in every pixel. Or, where covers hide little, all is drawn in order with
+// no depth buffer, and the software rasteriser drops what was drawn on a tile before a solid triangle covers the whole
+// of it. A copy of the picture must hold what was drawn before it where it is read, and only there: a cover that comes
 // after it goes first around that part of the picture, and within it waits for the copy, and then goes first among
 // the batches after it.
 void Device::DrawInOrder(const Pass& pass, bool coversFirst) {
