@@ -51,6 +51,40 @@ Color FromHsv(Vec3 hsv, float alpha) {
     return {channel(5.0f), channel(3.0f), channel(1.0f), alpha};
 }
 
+// Between one edge across x and the next, the pieces that reach over the whole strip must hold all of it in y.
+bool TogetherHold(std::span<const Rect> pieces, const Rect& whole) {
+    // Less area than the whole cannot hold it; the share left over is for rounding in the sum.
+    float area = 0.0f;
+    for (const Rect& piece : pieces) {
+        const Vec2 size = glm::max(piece.Intersection(whole).Size(), Vec2(0.0f));
+        area += size.x * size.y;
+    }
+    const Vec2 size = whole.Size();
+    if (area < size.x * size.y * 0.999f) return false;
+    for (float left = whole.min.x; left < whole.max.x;) {
+        float right = whole.max.x;
+        for (const Rect& piece : pieces) {
+            for (const float edge : {piece.min.x, piece.max.x}) {
+                if (edge > left && edge < right) right = edge;
+            }
+        }
+        float reached = whole.min.y;
+        for (bool reaching = true; reaching && reached < whole.max.y;) {
+            reaching = false;
+            for (const Rect& piece : pieces) {
+                if (piece.min.x > left || piece.max.x < right || piece.min.y > reached || piece.max.y <= reached) {
+                    continue;
+                }
+                reached = piece.max.y;
+                reaching = true;
+            }
+        }
+        if (reached < whole.max.y) return false;
+        left = right;
+    }
+    return true;
+}
+
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0.0f) return {{scale.x, 0.0f}, {0.0f, scale.y}, position};
     const Vec2 along{std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};

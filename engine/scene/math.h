@@ -174,6 +174,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// Whether the pieces together leave no part of `whole` out. The work grows with the cube of their number.
+bool TogetherHold(std::span<const Rect> pieces, const Rect& whole);
+
 /// A 2D affine map: the images of the two axes and of the origin.
 struct Affine {
     Vec2 x{1.0f, 0.0f};

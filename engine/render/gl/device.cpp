@@ -51,6 +51,11 @@ bool Covers(const DrawList::Batch& batch) {
     return batch.opaque && MaterialOf(batch).blend == BlendMode::Alpha && MaterialOf(batch).shaderSource.empty();
 }
 
+float AreaOf(const Rect& rect) {
+    const Vec2 size = glm::max(rect.Size(), Vec2(0.0f));
+    return size.x * size.y;
+}
+
 /// Whether the convex polygon holds the whole picture, which runs from -1 to 1 in clip space.
 bool HoldsPicture(std::span<const Vec2> polygon) {
     float turn = 0.0f;
@@ -66,8 +71,51 @@ bool HoldsPicture(std::span<const Vec2> polygon) {
     return true;
 }
 
-/// Whether one of its triangles, or one of its quads, covers the whole picture.
-bool FillsPicture(const DrawList::Batch& batch, const DrawList& list, const Affine& worldToClip) {
+/// The solid quads along the axes that are weighed together for whether they hide all behind them: enough for the few
+/// walls and ground that meet in a view, and few enough that weighing them costs next to nothing.
+constexpr size_t kMostPiecesOfPicture = 16;
+/// Of a pixel. A pixel counts as covered by a quad only where its centre lies this far within the quad's edges, so that
+/// neither rounding nor where the rasteriser snaps an edge can leave a pixel open that was counted on.
+constexpr float kCoveredMargin = 1.0f / 64.0f;
+
+/// The solid quads of the covers weighed so far, as the pixels whose centres each holds. The largest are kept.
+struct PiecesOfPicture {
+    std::array<Rect, kMostPiecesOfPicture> pieces;
+    size_t count = 0;
+
+    /// Whether it was kept.
+    bool Add(const Rect& piece) {
+        if (count < pieces.size()) {
+            pieces[count++] = piece;
+            return true;
+        }
+        Rect* smallest = std::min_element(pieces.begin(), pieces.end(),
+                                          [](const Rect& a, const Rect& b) { return AreaOf(a) < AreaOf(b); });
+        if (AreaOf(*smallest) >= AreaOf(piece)) return false;
+        *smallest = piece;
+        return true;
+    }
+};
+
+/// The pixels whose centres the quad holds, if it lies along the axes.
+std::optional<Rect> PixelsHeld(std::span<const Vec2, 4> quad, glm::ivec2 size) {
+    const bool along =
+        (quad[0].x == quad[1].x && quad[1].y == quad[2].y && quad[2].x == quad[3].x && quad[3].y == quad[0].y) ||
+        (quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y && quad[3].x == quad[0].x);
+    if (!along) return std::nullopt;
+    const Rect clip = Rect::Holding(quad);
+    const Vec2 half = Vec2(size) * 0.5f;
+    const Vec2 low = glm::ceil((clip.min + 1.0f) * half + kCoveredMargin - 0.5f);
+    const Vec2 high = glm::floor((clip.max + 1.0f) * half - kCoveredMargin - 0.5f) + 1.0f;
+    const Rect held = Rect{low, high}.Intersection({Vec2(0.0f), Vec2(size)});
+    if (AreaOf(held) <= 0.0f) return std::nullopt;
+    return held;
+}
+
+/// Whether one of its triangles, or one of its quads, covers the whole picture. Its quads along the axes are added to
+/// the pieces, and it tells whether any was kept.
+bool FillsPicture(const DrawList::Batch& batch, const DrawList& list, const Affine& worldToClip, glm::ivec2 size,
+                  PiecesOfPicture& pieces, bool& added) {
     if (batch.style.clip || batch.style.maskInteraction != MaskInteraction::None) return false;
     const std::span<const Vertex> vertices = list.Vertices();
     const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
@@ -77,14 +125,13 @@ bool FillsPicture(const DrawList::Batch& batch, const DrawList& list, const Affi
         if (HoldsPicture(triangle)) return true;
         // A quad is drawn as the triangles a b c and a c d.
         const bool quad = i + 6 <= indices.size() && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2];
-        if (quad && HoldsPicture(std::array{triangle[0], triangle[1], triangle[2], at(i + 5)})) return true;
+        if (!quad) continue;
+        const std::array corners{triangle[0], triangle[1], triangle[2], at(i + 5)};
+        if (HoldsPicture(corners)) return true;
+        if (const std::optional<Rect> held = PixelsHeld(corners, size)) added = pieces.Add(*held) || added;
+        i += 3;
     }
     return false;
-}
-
-float AreaOf(const Rect& rect) {
-    const Vec2 size = glm::max(rect.Size(), Vec2(0.0f));
-    return size.x * size.y;
 }
 
 /// The rest of the picture: below the box, above it, and to its left and right.
@@ -358,12 +405,12 @@ void Device::DrawBatches(std::span<const DrawList::Batch> batches, const Pass& p
     for (const DrawList::Batch& batch : batches) DrawBatch(batch, pass);
 }
 
-// The picture is that of drawing in order. Behind a cover that fills the picture nothing is drawn at all. Then either
-// what covers goes first, from the front, and leaves its place in the order in the depth buffer, so that no pixel
-// behind it is ever shaded: only a batch with something covering in front of it, or something behind it to hide, tests
-// the depth, since the test has its cost in every pixel. Or, where covers hide little, all is drawn in order with no
-// depth buffer, and the software rasteriser drops what was drawn on a tile before a solid triangle covers the whole of
-// it. A copy of the picture must hold what was drawn before it where it is read, and only there: a cover that comes
+// The picture is that of drawing in order. Behind covers that together fill the picture nothing is drawn at all.
+// Then either what covers goes first, from the front, and leaves its place in the order in the depth buffer, so that no
+// pixel behind it is ever shaded: only a batch with something covering in front of it, or something behind it to hide,
+// tests the depth, since the test has its cost in every pixel. Or, where covers hide little, all is drawn in order with
+// no depth buffer, and the software rasteriser drops what was drawn on a tile before a solid triangle covers the whole
+// of it. A copy of the picture must hold what was drawn before it where it is read, and only there: a cover that comes
 // after it goes first around that part of the picture, and within it waits for the copy, and then goes first among
 // the batches after it.
 void Device::DrawInOrder(const Pass& pass, bool coversFirst) {
@@ -432,8 +479,13 @@ void Device::DrawInOrder(const Pass& pass, bool coversFirst) {
 
 size_t Device::FirstShown(size_t first, size_t end, const Pass& pass) {
     const std::span<const DrawList::Batch> batches = pass.list->Batches();
+    const Rect picture{Vec2(0.0f), Vec2(pass.size)};
+    PiecesOfPicture pieces;
     for (size_t index = end; index-- > first + 1;) {
-        if (Covers(batches[index]) && FillsPicture(batches[index], *pass.list, pass.worldToClip)) return index;
+        if (!Covers(batches[index])) continue;
+        bool added = false;
+        if (FillsPicture(batches[index], *pass.list, pass.worldToClip, pass.size, pieces, added)) return index;
+        if (added && TogetherHold(std::span(pieces.pieces).first(pieces.count), picture)) return index;
     }
     return first;
 }

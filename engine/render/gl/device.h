@@ -92,7 +92,7 @@ private:
     Pixels ReadOfCopy(const DrawList::Batch& batch, std::string_view name, const Pass& pass);
     void TakeCopy(const Stretch& stretch, const Pass& pass);
     void DrawInOrder(const Pass& pass, bool coversFirst);
-    /// The first of those batches that is drawn: nothing behind a cover that fills the picture is.
+    /// The first of those batches that is drawn: nothing behind covers that together fill the picture is.
     static size_t FirstShown(size_t first, size_t end, const Pass& pass);
     /// Whether drawing what covers first, and testing the depth behind it, pays for itself in the scene's pass.
     bool CoversHideEnough(const Pass& pass);

@@ -139,6 +139,22 @@ TEST(Drawing, WhatIsBehindACoverShowsWhereverTheCoverLeavesThePictureOpen) {
     EXPECT_THAT(stage.At(-corner.x, -corner.y), Shows(kGreen));
 }
 
+// Two walls that meet hide all behind them, with the ground, though none of them does alone; pulled apart, what is
+// behind them shows between them, above the ground.
+TEST(Drawing, WhatIsBehindCoversThatMeetShowsOnlyWhereTheyPartWays) {
+    Stage stage(R"({"scale": 20, "components": {"SpriteRenderer": {"color": "#00ff00"}}},
+        {"position": [0, -3], "scale": [20, 4], "components": {"SpriteRenderer": {"color": "#ffffff", "material": "unlit", "sortingOrder": 1}}},
+        {"position": [-5, 0], "scale": [10, 8], "components": {"SpriteRenderer": {"color": "#ff0000", "material": "unlit", "sortingOrder": 2}}},
+        {"name": "Right", "position": [5, 0], "scale": [10, 8], "components": {"SpriteRenderer": {"color": "#0000ff", "material": "unlit", "sortingOrder": 2}}})");
+    EXPECT_THAT(stage.At(-0.25f, 1.0f), Shows(kRed));
+    EXPECT_THAT(stage.At(0.25f, 1.0f), Shows(kBlue));
+    stage.Get<Renderer>("Right").Object().SetLocalPosition(Vec2(5.5f, 0.0f));
+    EXPECT_THAT(stage.At(-0.25f, 1.0f), Shows(kRed));
+    EXPECT_THAT(stage.At(0.25f, 1.0f), Shows(kGreen));
+    EXPECT_THAT(stage.At(0.25f, -2.5f), Shows(kWhite));
+    EXPECT_THAT(stage.At(0.75f, 1.0f), Shows(kBlue));
+}
+
 // A window's picture leaves a page out until the page is read and made on the device by a thread of its own; then the
 // art looks as it does when drawn at once.
 TEST(Drawing, ArtReadAheadIsLeftOutUntilItIsAllThereAndThenLooksTheSame) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/scene/curve.h"
 #include "engine/scene/math.h"
@@ -57,6 +58,33 @@ TEST(SmoothDamp, ArrivesWithoutPassingItsTargetAndKeepsToItsTopSpeed) {
     float velocity = 100.0f;
     EXPECT_EQ(SmoothDamp(9.9f, 10.0f, velocity, 0.3f, 1.0f / 60.0f), 10.0f);
     EXPECT_EQ(velocity, 0.0f);
+}
+
+TEST(Rect, PiecesTogetherHoldAWholeOnlyWhereTheyLeaveNoPartOfItOut) {
+    const Rect whole{{0.0f, 0.0f}, {4.0f, 2.0f}};
+    // Four overlapping bands round a hole in the middle: more than enough area, and every edge reached.
+    const std::vector<Rect> frame{{{0.0f, 0.0f}, {4.0f, 0.9f}},
+                                  {{0.0f, 1.1f}, {4.0f, 2.0f}},
+                                  {{0.0f, 0.0f}, {1.9f, 2.0f}},
+                                  {{2.1f, 0.0f}, {4.0f, 2.0f}}};
+    std::vector<Rect> patched = frame;
+    patched.push_back({{1.8f, 0.8f}, {2.2f, 1.2f}});
+    const std::pair<std::vector<Rect>, bool> cases[] = {
+        {{}, false},
+        {{whole}, true},
+        {{{{0.0f, 0.0f}, {1.5f, 2.0f}}, {{1.5f, 0.0f}, {4.0f, 2.0f}}}, true},
+        {{{{0.0f, 0.0f}, {1.5f, 2.0f}}, {{1.6f, 0.0f}, {4.0f, 2.0f}}}, false},
+        {{{{-3.0f, -1.0f}, {2.5f, 3.0f}}, {{1.5f, -1.0f}, {9.0f, 5.0f}}}, true},
+        // The upper one first: the lower must still be found to reach up to it.
+        {{{{0.0f, 1.0f}, {4.0f, 2.0f}}, {{0.0f, 0.0f}, {4.0f, 1.0f}}}, true},
+        {{{{0.0f, 1.0f}, {4.0f, 2.0f}}, {{0.0f, 0.0f}, {4.0f, 0.99f}}, {{-1.0f, 0.0f}, {8.0f, 0.5f}}}, false},
+        {{{{-5.0f, -5.0f}, {0.0f, 5.0f}}, {{4.0f, -5.0f}, {9.0f, 5.0f}}, {{0.0f, 2.0f}, {4.0f, 7.0f}}}, false},
+        {frame, false},
+        {patched, true},
+    };
+    for (const auto& [pieces, held] : cases) {
+        EXPECT_EQ(TogetherHold(pieces, whole), held) << pieces.size() << " pieces";
+    }
 }
 
 }  // namespace
