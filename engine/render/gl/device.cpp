@@ -373,15 +373,21 @@ void Device::DrawPost(const PostEffects& post, Surface& source, bool samePixels)
 void Device::DrawVignette(const PostEffects& post) {
     if (!_vignette) _vignette.emplace("the vignette shader", sources::kVignetteVertex, sources::kVignette);
     const Vec4 vignette = VignetteOf(post);
+    // Until the shade reaches half a level of a colour's eight bits, blending it leaves the picture as it was: the
+    // bands begin there, where smoothstep first rises that far.
+    constexpr float kHalfLevel = 0.5f / 255.0f;
+    if (vignette.x <= kHalfLevel) return;
+    const float rise = 0.5f - std::sin(std::asin(1.0f - 2.0f * kHalfLevel / vignette.x) / 3.0f);
+    const float first = Lerp(vignette.y, vignette.z, rise);
     // The outer polygon holds the picture's corners; past the end of the vignette one band of full shade reaches it.
     constexpr float kBands = 8.0f;
     const float outer = std::sqrt(2.0f) / std::cos(std::numbers::pi_v<float> / sources::kVignetteSides);
     const float outerSquared = outer * outer * 0.5f;
-    if (vignette.y >= outerSquared) return;
+    if (first >= outerSquared) return;
     const float last = std::min(vignette.z, outerSquared);
     const int bands = static_cast<int>(kBands) + (last < outerSquared ? 1 : 0);
     _vignette->Use();
-    _vignette->Set("uRings", Vec4(vignette.y, last, outer, kBands));
+    _vignette->Set("uRings", Vec4(first, last, outer, kBands));
     _vignette->Set("uVignette", vignette);
     _vignette->Set("uVignetteColor", post.vignetteColor);
     glEnable(GL_BLEND);

@@ -444,6 +444,22 @@ TEST(Volume, BlendsByPriorityWeightAndRegion) {
     EXPECT_THAT(stage.At(7, 0), Shows(Gray(0.25f)));
 }
 
+TEST(Volume, AVignetteAloneShadesAsTheFullPostProcessingDoes) {
+    Stage stage(R"({"scale": 100, "components": {"SpriteRenderer": {"color": "#808080"}}},
+        {"components": {"Volume": {"vignetteIntensity": 0.4, "vignetteSmoothness": 0.9, "vignetteColor": "#4060ff"}}},
+        {"name": "Gain", "active": false, "components": {"Volume": {"postExposure": 0.0001}}})");
+    // From the untouched middle, through where the shade first shows, out to a corner.
+    const std::array points{Vec2(0.0f), Vec2(1.5f, 0.8f), Vec2(3.0f, 1.5f), Vec2(-4.5f, 2.2f), Vec2(5.2f, -2.9f)};
+    std::vector<Color> alone;
+    for (const Vec2 point : points) alone.push_back(stage.At(point.x, point.y));
+    EXPECT_THAT(alone[0], Shows(Gray(0.5f)));
+    EXPECT_THAT(alone[1], Shows(Gray(0.5f)));
+    EXPECT_THAT(alone[4], Shows(Color{0.35f, 0.4f, 0.8f, 1.0f}));
+
+    stage.Object("Gain").SetActive(true);
+    for (size_t i = 0; i < points.size(); ++i) EXPECT_THAT(stage.At(points[i].x, points[i].y), Shows(alone[i])) << i;
+}
+
 TEST(Volume, TheLensBendsTheEdgesAndNotTheCentre) {
     Stage stage(R"({"components": {"SpriteRenderer": {"color": "#00ff00"}}},
         {"position": [4.5, 2], "scale": 0.5, "components": {"SpriteRenderer": {"color": "#ff0000"}}},
