@@ -55,12 +55,8 @@ Color FromHsv(Vec3 hsv, float alpha) {
 bool TogetherHold(std::span<const Rect> pieces, const Rect& whole) {
     // Less area than the whole cannot hold it; the share left over is for rounding in the sum.
     float area = 0.0f;
-    for (const Rect& piece : pieces) {
-        const Vec2 size = glm::max(piece.Intersection(whole).Size(), Vec2(0.0f));
-        area += size.x * size.y;
-    }
-    const Vec2 size = whole.Size();
-    if (area < size.x * size.y * 0.999f) return false;
+    for (const Rect& piece : pieces) area += piece.Intersection(whole).Area();
+    if (area < whole.Area() * 0.999f) return false;
     for (float left = whole.min.x; left < whole.max.x;) {
         float right = whole.max.x;
         for (const Rect& piece : pieces) {

@@ -171,6 +171,11 @@ struct Rect {
     /// Where the two overlap; where they do not, a rectangle whose size is negative along some axis.
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
+    /// None where the size is negative along some axis, as where two rectangles do not overlap.
+    float Area() const {
+        const Vec2 size = glm::max(Size(), Vec2(0.0f));
+        return size.x * size.y;
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -51,11 +51,6 @@ bool Covers(const DrawList::Batch& batch) {
     return batch.opaque && MaterialOf(batch).blend == BlendMode::Alpha && MaterialOf(batch).shaderSource.empty();
 }
 
-float AreaOf(const Rect& rect) {
-    const Vec2 size = glm::max(rect.Size(), Vec2(0.0f));
-    return size.x * size.y;
-}
-
 /// Whether the convex polygon holds the whole picture, which runs from -1 to 1 in clip space.
 bool HoldsPicture(std::span<const Vec2> polygon) {
     float turn = 0.0f;
@@ -90,8 +85,8 @@ struct PiecesOfPicture {
             return true;
         }
         Rect* smallest = std::min_element(pieces.begin(), pieces.end(),
-                                          [](const Rect& a, const Rect& b) { return AreaOf(a) < AreaOf(b); });
-        if (AreaOf(*smallest) >= AreaOf(piece)) return false;
+                                          [](const Rect& a, const Rect& b) { return a.Area() < b.Area(); });
+        if (smallest->Area() >= piece.Area()) return false;
         *smallest = piece;
         return true;
     }
@@ -108,7 +103,7 @@ std::optional<Rect> PixelsHeld(std::span<const Vec2, 4> quad, glm::ivec2 size) {
     const Vec2 low = glm::ceil((clip.min + 1.0f) * half + kCoveredMargin - 0.5f);
     const Vec2 high = glm::floor((clip.max + 1.0f) * half - kCoveredMargin - 0.5f) + 1.0f;
     const Rect held = Rect{low, high}.Intersection({Vec2(0.0f), Vec2(size)});
-    if (AreaOf(held) <= 0.0f) return std::nullopt;
+    if (held.Area() <= 0.0f) return std::nullopt;
     return held;
 }
 
@@ -513,9 +508,9 @@ bool Device::CoversHideEnough(const Pass& pass) {
         const Rect whole = pass.worldToClip.Bounds(batch.bounds);
         const Rect box = whole.Intersection(picture);
         // Of what lies in view, and no more than the box: a heap is laid over its box once.
-        const float area = batch.area * scale * (AreaOf(whole) > 0.0f ? AreaOf(box) / AreaOf(whole) : 0.0f);
-        _footprints.push_back({box, std::min(area, AreaOf(box))});
-        if (Covers(batch) && AreaOf(box) > 0.0f) _covers.push_back(index);
+        const float area = batch.area * scale * (whole.Area() > 0.0f ? box.Area() / whole.Area() : 0.0f);
+        _footprints.push_back({box, std::min(area, box.Area())});
+        if (Covers(batch) && box.Area() > 0.0f) _covers.push_back(index);
     }
     float hidden = 0.0f;
     float tested = 0.0f;
@@ -524,7 +519,7 @@ bool Device::CoversHideEnough(const Pass& pass) {
         float covered = 0.0f;
         for (auto front = std::upper_bound(_covers.begin(), _covers.end(), index); front != _covers.end(); ++front) {
             const Footprint& cover = _footprints[*front];
-            covered += cover.area * AreaOf(cover.box.Intersection(behind.box)) / AreaOf(cover.box);
+            covered += cover.area * cover.box.Intersection(behind.box).Area() / cover.box.Area();
         }
         if (covered <= 0.0f) continue;
         tested += behind.area;
