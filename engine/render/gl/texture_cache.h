@@ -32,7 +32,7 @@ public:
     static void Forget(const Texture& texture);
 
     /// Brings the copy up to date and gives its name, or 0 for a page that cannot be read. It may change what is bound
-    /// to the active texture unit. Levels past a page's smallest read that.
+    /// to the active texture unit. A level past the smallest of a page reads its smallest.
     GLuint Prepare(TextureRef texture, Levels levels = {});
     Surface& SurfaceOf(const Texture& texture);
     /// A small texture of no use but to be sampled as a page of art is that is drawn full size.
