@@ -44,11 +44,13 @@ Picture Halved(const uint8_t* pixels, glm::ivec2 size) {
     return halved;
 }
 
-/// For the texture bound, which has its mipmaps.
+/// For the texture bound, which has its mipmaps. A software rasteriser compiles its reads anew for a page that shows it
+/// fewer levels, even where it reads one: so a page read from one level shows all those from it on, as one at full size
+/// does, and is read as that is.
 void ReadFrom(Levels levels) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, levels.finest);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels.coarsest);
     const bool one = levels.finest == levels.coarsest;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, levels.finest);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, one ? kLastMipmap : levels.coarsest);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, one ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
 
