@@ -166,11 +166,7 @@ void DrawList::ExtendBatch(TextureRef texture, bool opaque, size_t indexCount) {
         batch.bounds = batch.bounds.Including(a.position).Including(b.position).Including(c.position);
         const float area = std::abs(Cross(b.position - a.position, c.position - a.position));
         batch.area += area * 0.5f;
-        if (area > 0.0f) {
-            const float uvPerArea = std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) / area;
-            batch.uvPerArea = std::max(batch.uvPerArea, uvPerArea);
-            batch.leastUvPerArea = std::min(batch.leastUvPerArea, uvPerArea);
-        }
+        if (area > 0.0f) batch.uvPerArea = std::max(batch.uvPerArea, std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) / area);
         batch.tinted = batch.tinted || a.color != kWhite || b.color != kWhite || c.color != kWhite;
     }
 }

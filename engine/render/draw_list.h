@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -57,8 +56,6 @@ public:
         /// The most of its texture, as area in texture coordinates, that one of its triangles shows on a unit of its
         /// own area: how far the art is shrunk where it is shrunk most.
         float uvPerArea = 0.0f;
-        /// The same where it is shrunk least.
-        float leastUvPerArea = std::numeric_limits<float>::infinity();
     };
 
     // Both apply to whatever is added next.

@@ -13,11 +13,8 @@ namespace {
 
 /// Without a graphics processor a frame costs what it has pixels, so a larger window gets a stretched scene.
 constexpr int kMaxSoftwareRows = 720;
-/// By area, of the level read. Up to here plain filtering misses hardly a texel, and so does not shimmer.
+/// By area. Up to here plain filtering misses hardly a texel, and so does not shimmer.
 constexpr float kMaxTexelsPerPixel = 5.0f;
-/// By area. Through mipmaps, each pixel reads the level whose texels are nearest its own size: up to this many to a
-/// pixel.
-constexpr float kMaxTexelsPerPixelOfNearestLevel = 2.0f;
 /// How many times over, on average, a batch's triangles must cover the box round them before the batch is drawn
 /// unlit and then lit once: lighting reads the light map in each pixel of each triangle.
 constexpr float kLeastOverlapToLightOnce = 3.0f;
@@ -566,7 +563,7 @@ bool Device::SetUniforms(const Program& program, const Material& material, const
             if (uniform.name == _copyName) {
                 texture = _copy.Name();
             } else if (uniform.name == "uTexture") {
-                texture = _textures.Prepare(batch.texture, LevelsOf(batch, pass));
+                texture = _textures.Prepare(batch.texture, IsShrunk(batch, pass));
             } else if (uniform.name != "uLightMap") {
                 texture = _textures.Prepare(entry.texture);
             }
@@ -588,21 +585,11 @@ bool Device::SetUniforms(const Program& program, const Material& material, const
     return true;
 }
 
-// Each level has a quarter of the texels of the one before. A batch's art is read from the first level at which its
-// most shrunk triangle misses hardly a texel. Only where mipmaps would read a finer level for its least shrunk one,
-// which would look softer than that, does it read from both and all those between.
-Levels Device::LevelsOf(const DrawList::Batch& batch, const Pass& pass) {
+bool Device::IsShrunk(const DrawList::Batch& batch, const Pass& pass) {
     const ImagePage* page = batch.texture.page;
-    if (!page) return {};
+    if (!page) return false;
     const float pixelsPerArea = std::abs(Cross(pass.worldToClip.x, pass.worldToClip.y)) * pass.size.x * pass.size.y / 4;
-    const float texelsPerPixel = static_cast<float>(page->width * page->height) / pixelsPerArea;
-    Levels levels;
-    for (float most = batch.uvPerArea * texelsPerPixel; most > kMaxTexelsPerPixel; most /= 4) ++levels.coarsest;
-    for (float least = batch.leastUvPerArea * texelsPerPixel;
-         levels.finest < levels.coarsest && least > kMaxTexelsPerPixelOfNearestLevel; least /= 4) {
-        ++levels.finest;
-    }
-    return levels;
+    return batch.uvPerArea * static_cast<float>(page->width * page->height) > kMaxTexelsPerPixel * pixelsPerArea;
 }
 
 // Only these may be drawn on a surface of their own and then lit or laid over the scene: a lit sprite batch of the

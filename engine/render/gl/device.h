@@ -98,7 +98,7 @@ private:
     bool CoversHideEnough(const Pass& pass);
     void DrawBatch(const DrawList::Batch& batch, const Pass& pass);
     bool SetUniforms(const Program& program, const Material& material, const DrawList::Batch& batch, const Pass& pass);
-    static Levels LevelsOf(const DrawList::Batch& batch, const Pass& pass);
+    static bool IsShrunk(const DrawList::Batch& batch, const Pass& pass);
     /// A batch drawn on a surface of its own before the scene, and laid over the scene in its turn.
     struct Apart {
         size_t batch = 0;

@@ -44,16 +44,6 @@ Picture Halved(const uint8_t* pixels, glm::ivec2 size) {
     return halved;
 }
 
-/// For the texture bound, which has its mipmaps. A software rasteriser compiles its reads anew for a page that shows it
-/// fewer levels, even where it reads one: so a page read from one level shows all those from it on, as one at full size
-/// does, and is read as that is.
-void ReadFrom(Levels levels) {
-    const bool one = levels.finest == levels.coarsest;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, levels.finest);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, one ? kLastMipmap : levels.coarsest);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, one ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-}
-
 /// With the mipmaps that a shrunk page is drawn through. Made here rather than by the device, whose way costs a
 /// software rasteriser many times as much, most of all the first time that it meets a size.
 GLuint MakePage(const Bitmap& pixels, bool repeats) {
@@ -72,7 +62,7 @@ GLuint MakePage(const Bitmap& pixels, bool repeats) {
         if (index == kLastMipmap) break;
         level = Halved(level.pixels.data(), {level.width, level.height});
     }
-    ReadFrom({});
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     return texture;
@@ -179,8 +169,8 @@ void TextureCache::Forget(const Texture& texture) {
     if (current) current->_textures.erase(&texture);
 }
 
-GLuint TextureCache::Prepare(TextureRef texture, Levels levels) {
-    if (texture.page) return PreparePage(*texture.page, levels);
+GLuint TextureCache::Prepare(TextureRef texture, bool shrunk) {
+    if (texture.page) return PreparePage(*texture.page, shrunk);
     return texture.texture ? SurfaceOf(*texture.texture).Name() : _white.Name();
 }
 
@@ -208,7 +198,7 @@ GLuint TextureCache::LikeAPage() {
     return _likeAPage.Name();
 }
 
-GLuint TextureCache::PreparePage(const ImagePage& source, Levels levels) {
+GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
     auto found = _pages.find(source.index);
     if (found == _pages.end()) {
         _lastArtMoved = _now;
@@ -234,8 +224,7 @@ GLuint TextureCache::PreparePage(const ImagePage& source, Levels levels) {
     if (page.surface.Name() == 0) return 0;
 
     glBindTexture(GL_TEXTURE_2D, page.surface.Name());
-    const int coarsest = std::min(levels.coarsest, kLastMipmap);
-    ReadFrom({std::min(levels.finest, coarsest), coarsest});
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     return page.surface.Name();
 }
 

@@ -10,13 +10,6 @@ class ImagePage;
 
 namespace gl {
 
-/// Of a page's mipmaps, from 0 at full size: those that it is read from. One level is read plainly. From several,
-/// each pixel reads the one nearest its own size, which costs a software rasteriser more.
-struct Levels {
-    int finest = 0;
-    int coarsest = 0;
-};
-
 /// The device's copies of atlas pages and textures. A page is copied when it is first drawn; one that was read ahead is
 /// made on the device by a thread of its own, mipmaps and all, so that no picture pays for it.
 class TextureCache {
@@ -32,8 +25,9 @@ public:
     static void Forget(const Texture& texture);
 
     /// Brings the copy up to date and gives its name, or 0 for a page that cannot be read. It may change what is bound
-    /// to the active texture unit. A level past the smallest of a page reads its smallest.
-    GLuint Prepare(TextureRef texture, Levels levels = {});
+    /// to the active texture unit. A page that is `shrunk` is filtered through mipmaps, which cost too much to use
+    /// always.
+    GLuint Prepare(TextureRef texture, bool shrunk = false);
     Surface& SurfaceOf(const Texture& texture);
     /// A small texture of no use but to be sampled as a page of art is that is drawn full size.
     GLuint LikeAPage();
@@ -57,7 +51,7 @@ private:
         GLsync made = nullptr;
     };
 
-    GLuint PreparePage(const ImagePage& source, Levels levels);
+    GLuint PreparePage(const ImagePage& source, bool shrunk);
     /// Makes the page here, or has it made.
     void Begin(Page& page, const ImagePage& source, bool here);
     /// With `wait`, also those still to be made.

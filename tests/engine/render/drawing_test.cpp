@@ -53,122 +53,44 @@ TEST(Drawing, DrawsBakedArt) {
     EXPECT_LT(stage.At(0, 0).r, 0.55f);
 }
 
-/// How much neighbouring pixels differ in a picture, and how bright it is, from every `step`th pixel each way.
+/// How much neighbouring pixels differ in a small picture, and how bright it is.
 struct Grain {
     float roughness = 0.0f;
     float brightness = 0.0f;
 };
 
-Grain Look(const Picture& picture, int step = 1) {
+Grain Look() {
+    const Picture picture = RenderSystem::Get().Capture({320, 180});
     Grain look;
-    for (int y = 0; y < picture.height; y += step) {
-        for (int x = step; x < picture.width; x += step) {
-            look.roughness += std::abs(picture.At(x, y).r - picture.At(x - step, y).r);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 1; x < picture.width; ++x) {
+            look.roughness += std::abs(picture.At(x, y).r - picture.At(x - 1, y).r);
             look.brightness += picture.At(x, y).r;
         }
     }
     return look;
 }
 
-/// Smoother than the same view drawn four times as large each way and thinned out to every fourth pixel, which read
-/// its art from nearly full size, and as bright.
-void ExpectSmoothed() {
-    const Grain filtered = Look(RenderSystem::Get().Capture({320, 180}));
-    const Grain thinned = Look(RenderSystem::Get().Capture({1280, 720}), 4);
-    EXPECT_LT(filtered.roughness, thinned.roughness * 0.85f);
-    EXPECT_NEAR(filtered.brightness, thinned.brightness, thinned.brightness * 0.1f);
+/// Smoother than the same art drawn from its full-size pixels, and as bright.
+void ExpectSmoothed(Stage& stage) {
+    const Grain filtered = Look();
+    stage.Get<Renderer>("Fern").material = Shading("vec4 Shade() { return textureLod(uTexture, vUv, 0.0); }");
+    const Grain unfiltered = Look();
+    EXPECT_LT(filtered.roughness, unfiltered.roughness * 0.85f);
+    EXPECT_NEAR(filtered.brightness, unfiltered.brightness, unfiltered.brightness * 0.1f);
 }
 
 TEST(Drawing, ShrunkArtIsSmoothed) {
     Stage stage(R"({"name": "Fern", "components": {"SpriteRenderer": {"sprite": "heart/fern"}}})");
-    ExpectSmoothed();
+    ExpectSmoothed(stage);
 }
 
+// The page's mipmaps are made only when it is first drawn shrunk.
 TEST(Drawing, ArtFirstDrawnFullSizeIsSmoothedOnceShrunk) {
     Stage stage(R"({"name": "Fern", "scale": 6, "components": {"SpriteRenderer": {"sprite": "heart/fern"}}})");
     RenderSystem::Get().Capture();
     stage.Get<Renderer>("Fern").Object().SetLocalScale(Vec2(1.0f));
-    ExpectSmoothed();
-}
-
-/// A page of squares of `side` texels, in turn red and blue. A unit of it, seen whole at 1280x720, has three texels to
-/// a pixel each way. Its level of single texels is even purple, and so is any coarser one: the pixels of the art show
-/// whether it was read from one of those.
-class Checks {
-public:
-    explicit Checks(int side) {
-        Bitmap pixels(kTexels, kTexels);
-        for (int y = 0; y < kTexels; ++y) {
-            for (int x = 0; x < kTexels; ++x) {
-                pixels.At(x, y) = (x / side + y / side) % 2 ? Texel{0, 0, 255, 255} : Texel{255, 0, 0, 255};
-            }
-        }
-        folder.Write("checks.page", PackBitmap(pixels));
-        sprite.page = &page;
-    }
-
-    /// How far apart the reddest and the bluest pixel are within the art, which is centred at `x` and `scale` wide.
-    static float Spread(const Picture& picture, float x, float scale) {
-        constexpr float kPixelsPerUnit = 120.0f;
-        constexpr int kMargin = 2;
-        const int half = static_cast<int>(scale * kPixelsPerUnit / 2) - kMargin;
-        const int middle = picture.width / 2 + static_cast<int>(x * kPixelsPerUnit);
-        float least = 1.0f;
-        float most = 0.0f;
-        for (int y = picture.height / 2 - half; y < picture.height / 2 + half; ++y) {
-            for (int column = middle - half; column < middle + half; ++column) {
-                least = std::min(least, picture.At(column, y).r);
-                most = std::max(most, picture.At(column, y).r);
-            }
-        }
-        return most - least;
-    }
-
-    static constexpr int kTexels = 360;
-    const TempFolder folder;
-    const ImagePage page{folder.Path() + "/checks.page", kTexels, kTexels, false};
-    Sprite sprite = Stage::Square();
-};
-
-constexpr float kEven = 0.02f;
-
-// A level finer than the one that fits shows the squares; a coarser one is even where the fitting one is not.
-TEST(Drawing, ShrunkArtIsReadFromTheLevelThatFitsItsSize) {
-    struct Case {
-        int side;
-        float scale;
-        bool even;
-    };
-    const Case cases[] = {
-        {.side = 1, .scale = 2, .even = false},     // full size
-        {.side = 1, .scale = 1, .even = true},      // the second level: single texels would show
-        {.side = 2, .scale = 1, .even = false},     // the second level: the third would be even
-        {.side = 2, .scale = 0.6f, .even = true}};  // the third level: the second would show its squares
-    for (const Case& test : cases) {
-        Checks checks(test.side);
-        Stage stage(R"({"name": "Art", "components": {"SpriteRenderer": {"material": "unlit"}}})");
-        stage.Get<SpriteRenderer>("Art").SetSprite(&checks.sprite);
-        stage.Object("Art").SetLocalScale(Vec2(test.scale));
-        const float spread = Checks::Spread(RenderSystem::Get().Capture(), 0.0f, test.scale);
-        if (test.even) {
-            EXPECT_LT(spread, kEven) << test.side << " " << test.scale;
-        } else {
-            EXPECT_GT(spread, 0.1f) << test.side << " " << test.scale;
-        }
-    }
-}
-
-// Drawn together, the art at full size keeps its texels, and the shrunk art is as smooth as if it were alone.
-TEST(Drawing, ArtOfManySizesInOneBatchIsReadFromTheLevelOfEach) {
-    Checks checks(1);
-    Stage stage(
-        R"({"name": "Full", "position": [-1.6, 0], "scale": 3, "components": {"SpriteRenderer": {"material": "unlit"}}},
-        {"name": "Shrunk", "position": [1.5, 0], "components": {"SpriteRenderer": {"material": "unlit"}}})");
-    stage.Get<SpriteRenderer>("Full").SetSprite(&checks.sprite);
-    stage.Get<SpriteRenderer>("Shrunk").SetSprite(&checks.sprite);
-    const Picture& picture = RenderSystem::Get().Capture();
-    EXPECT_GT(Checks::Spread(picture, -1.6f, 3.0f), 0.9f);
-    EXPECT_LT(Checks::Spread(picture, 1.5f, 1.0f), kEven);
+    ExpectSmoothed(stage);
 }
 
 // The solid part of a sprite is drawn first and unblended, yet shows in its place in the order: over what is behind
