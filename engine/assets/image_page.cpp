@@ -83,6 +83,6 @@ const ImagePage* ImagePage::NextRead() {
 
 size_t ImagePage::BytesReadAhead() {
     size_t bytes = 0;
-    for (const ImagePage* page : Waiting()) bytes += sizeof(Texel) * page->width * page->height;
+    for (const ImagePage* page : Waiting()) bytes += page->Bytes();
     return bytes;
 }

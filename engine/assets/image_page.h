@@ -35,6 +35,8 @@ public:
     static const ImagePage* NextRead();
     /// Of all pages together, once unpacked.
     static size_t BytesReadAhead();
+    /// Of its pixels, once unpacked.
+    size_t Bytes() const { return sizeof(Texel) * width * height; }
     static constexpr size_t kReadAheadBudget = 64 << 20;
 
     /// Unique among the pages of a run, and small: it can index a table.

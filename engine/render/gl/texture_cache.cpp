@@ -101,7 +101,7 @@ public:
 
     void Add(const ImagePage& source, std::string packed) {
         const std::lock_guard lock(_mutex);
-        _bytes += BytesOf(source);
+        _bytes += source.Bytes();
         _waiting.push_back({&source, std::move(packed)});
         _changed.notify_all();
     }
@@ -125,9 +125,6 @@ private:
         std::string packed;
     };
 
-    /// Of the unpacked pixels.
-    static size_t BytesOf(const ImagePage& page) { return sizeof(Texel) * page.width * page.height; }
-
     void Run() {
         std::unique_lock lock(_mutex);
         for (;;) {
@@ -143,7 +140,7 @@ private:
                 glFlush();
             }
             lock.lock();
-            _bytes -= BytesOf(source);
+            _bytes -= source.Bytes();
             _made.push_back(made);
             _changed.notify_all();
         }
@@ -283,8 +280,8 @@ void TextureCache::Age(float now) {
     const auto idle = [&](const Page& page) { return page.making ? 0.0f : std::abs(now - page.lastDrawn); };
     // Those on their way to the device count too, so that room is made before they land.
     const auto bytes = [](const Page& page) {
-        const glm::ivec2 size = page.making ? glm::ivec2(page.source->width, page.source->height) : page.surface.Size();
-        return size_t{4} * size.x * size.y;
+        const glm::ivec2 size = page.surface.Size();
+        return page.making ? page.source->Bytes() : sizeof(Texel) * size.x * size.y;
     };
     const auto drop = [&](std::map<int, Page>::iterator entry) {
         Page& page = entry->second;
