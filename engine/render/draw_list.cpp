@@ -132,7 +132,7 @@ void DrawList::AddPatch(const Sprite& sprite, const Span& x, const Span& y, cons
     const std::span<const Rect> cover = sprite.cover;
     for (const Rect& covered : solid ? cover.first(sprite.solidCover) : cover.subspan(sprite.solidCover)) {
         const Rect part = covered.Intersection(source);
-        if (part.min.x >= part.max.x || part.min.y >= part.max.y) continue;
+        if (part.Area() <= 0.0f) continue;
         const Rect share = Within(part, source);
         const Rect drawn{glm::mix(from, to, share.min), glm::mix(from, to, share.max)};
         const Rect uv{sprite.UvAt(part.min), sprite.UvAt(part.max)};

@@ -606,7 +606,7 @@ bool Device::IsPlainLitLayer(const DrawList::Batch& batch, const Pass& pass) {
 std::optional<Rect> Device::LitOnceArea(const DrawList::Batch& batch, const Pass& pass) const {
     if (!IsPlainLitLayer(batch, pass)) return std::nullopt;
     Rect bounds = batch.bounds;
-    if (batch.area < kLeastOverlapToLightOnce * bounds.Size().x * bounds.Size().y) return std::nullopt;
+    if (batch.area < kLeastOverlapToLightOnce * bounds.Area()) return std::nullopt;
     // Only what is in view is drawn, and only that is lit.
     bounds = bounds.Intersection(pass.view.bounds);
     if (!(bounds.Size().x > 0.0f && bounds.Size().y > 0.0f)) return std::nullopt;

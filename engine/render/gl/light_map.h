@@ -35,7 +35,6 @@ private:
     void DrawLight(const LightShape& light, const Affine& worldToClip);
     const Program& LightProgramFor(const LightShape& light);
 
-    /// By the parts of the shader that the light needs, and the number of corners of its outline.
     /// By the form of the falloff's power, whether it is a cone, and the corners of its outline.
     std::map<std::tuple<std::string_view, bool, int>, Program> _lightPrograms;
     Program _shadowProgram;
