@@ -102,6 +102,9 @@ struct Measurements {
     std::vector<double> laterStalls;
     std::string longestStall;
     std::string script;
+    /// Where the resident set last grew to its highest.
+    double peakMiB = 0.0;
+    std::string peakPlace;
 } measured;
 
 class FrameOpening : public System {
@@ -111,6 +114,7 @@ class FrameOpening : public System {
 class FrameClosing : public System {
     void EndFrame() override {
         const double cost = WallMilliseconds() - measured.frameStart;
+        if (measured.drawn) NotePeak();
         const bool wasReady = std::exchange(_ready, World::Get().SceneName() == "Game" && LevelEditor::instance &&
                                                         LevelEditor::instance->IsPlayerReady());
         if (!wasReady || !_ready) return;
@@ -125,6 +129,18 @@ class FrameClosing : public System {
         _framesSinceStreaming = streaming ? 0 : _framesSinceStreaming + 1;
         const bool nearStreaming = _framesSinceStreaming <= kFramesDrawnAfterStreaming;
         if (nearStreaming || Time::Frame() % kFramesBetweenPictures == 0) TakePicture(cost, nearStreaming);
+    }
+
+    static void NotePeak() {
+        const double peak = PeakMemoryMiB();
+        if (peak <= measured.peakMiB) return;
+        measured.peakMiB = peak;
+        std::string rooms;
+        for (const Room* room : World::Get().FindAll<Room>()) {
+            if (room->InRoom()) rooms += (rooms.empty() ? "" : ", ") + room->RoomName();
+        }
+        measured.peakPlace = fmt::format("{:.1f} s into {}, in {}{}", Time::RealNow(), measured.script,
+                                         World::Get().SceneName(), rooms.empty() ? "" : " (" + rooms + ")");
     }
 
     /// The first of two like pictures also pays for the art and the shaders that are new to the device.
@@ -239,6 +255,7 @@ void MeasureDrawn(const std::vector<std::string>& scripts) {
         roomsByCost.empty() ? 0.0 : roomsByCost.begin()->first, "ms", 60);
     Add("Longest main-thread stall while a room streams in", Percentile(measured.streamingStalls, 1.0), "ms", 4);
     Add("Peak memory, title to credits", PeakMemoryMiB(), "MiB", 300);
+    details.push_back(fmt::format("The peak of memory was reached {}", measured.peakPlace));
 
     details.push_back("Drawn frames, median of each room, the costliest first:");
     std::string line;
