@@ -186,6 +186,11 @@ Vec4 VignetteOf(const PostEffects& post) {
     return {Clamp01(post.vignette * 1.5f), start, end, 0.0f};
 }
 
+/// A vignette alone, or nothing, leaves the middle of an opaque picture as it was, and is blended over its edges.
+bool ShadesAlone(const View& view) {
+    return view.post.exposure == 0.0f && !view.post.Distorts() && view.background.a >= 1.0f;
+}
+
 void Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -225,7 +230,13 @@ void Device::DrawToWindow(const View& view, const DrawList& overlay) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (area.size != Window::Size()) Clear(kBlack);
     glViewport(area.origin.x, area.origin.y, area.size.x, area.size.y);
-    DrawPost(view.post, _screenScene, area.origin == glm::ivec2(0) && area.size == _screenScene.Size());
+    // Copied, the picture costs next to nothing, against a whole pass of the post-processing shader.
+    if (ShadesAlone(view)) {
+        _screenScene.CopyTo(area.origin, area.size);
+        DrawVignette(view.post);
+    } else {
+        DrawPost(view.post, _screenScene, area.origin == glm::ivec2(0) && area.size == _screenScene.Size());
+    }
     DrawOverlay(view, overlay, area.origin, area.size);
 }
 
@@ -242,8 +253,7 @@ Picture Device::Read(const Texture& texture) { return _textures.SurfaceOf(textur
 
 void Device::DrawFinished(const View& view, Surface& target, Surface& scratch) {
     if (view.post.ChangesNothing()) return DrawScene(view, target);
-    // A vignette alone leaves the middle of an opaque picture as it was, and needs no copy of it.
-    if (view.post.exposure == 0.0f && !view.post.Distorts() && view.background.a >= 1.0f) {
+    if (ShadesAlone(view)) {
         DrawScene(view, target);
         return DrawVignette(view.post);
     }
