@@ -289,6 +289,11 @@ void Device::DrawScene(const View& view, Surface& target) {
                                     [](auto& batch) { return batch.style.maskInteraction != MaskInteraction::None; });
     FindStretches(pass);
     const bool coversFirst = CoversHideEnough(pass);
+    // A software rasteriser finishes what is queued before a draw may read a texture that was drawn into. Left to
+    // itself it does so at the scene's first batch, which reads the light map, once the scene's clears are queued
+    // behind the rest: its pictures then cost more in all than when it waits here, for the light map and the layers
+    // drawn apart, before the scene begins.
+    if (_isSoftware) glFinish();
     target.DrawInto(masked || coversFirst);
     Clear(view.background);
     if (masked) DrawMasks(pass);
