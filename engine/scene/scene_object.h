@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/hook.h"
@@ -14,6 +18,35 @@
 class Collider;
 class Component;
 struct Collision;
+
+namespace detail {
+
+/// The component as a T, or nothing. Objects are asked for their components many times a frame, and a cast that
+/// fails compares the names of the whole chain of the component's bases: so the answer for each concrete type is
+/// kept, for the last types met.
+template <class T, class C>
+T* CastComponent(C* component) {
+    if constexpr (std::is_base_of_v<C, T> && requires { static_cast<T*>(component); }) {
+        static constexpr int kSlotBits = 6;
+        static constexpr size_t kKept = size_t{1} << kSlotBits;
+        static std::array<const std::type_info*, kKept> types{};
+        static std::array<bool, kKept> answers{};
+        if (!component) return nullptr;
+        const std::type_info& type = typeid(*component);
+        // Types lie side by side: mixed, their places spread over the slots.
+        const size_t slot =
+            static_cast<size_t>(reinterpret_cast<uintptr_t>(&type) * 0x9E3779B97F4A7C15ULL >> (64 - kSlotBits));
+        if (types[slot] != &type) {
+            types[slot] = &type;
+            answers[slot] = dynamic_cast<T*>(component) != nullptr;
+        }
+        return answers[slot] ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
+}  // namespace detail
 
 /// A named node of the scene's tree: a place, a tag, a layer and the components that give it behaviour.
 /// Objects come from scenes, from World::CreateObject and from World::Instantiate.
@@ -69,7 +102,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = detail::CastComponent<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -138,7 +171,7 @@ private:
     template <class T>
     void Collect(std::vector<T*>& found, bool descend, bool includeInactive) const {
         for (const auto& component : _components) {
-            if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (T* match = detail::CastComponent<T>(component.get())) found.push_back(match);
         }
         if (!descend) return;
         for (const SceneObject* child : _children) {

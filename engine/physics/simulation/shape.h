@@ -63,6 +63,8 @@ struct Shape {
     PooledVector<b2Fixture*> fixtures;
     /// Its place in the list of shapes whose overlaps need another look.
     int movedSlot = kNone;
+    /// Its place in the index's list of the shapes of its layer.
+    int layerSlot = kNone;
     /// The shapes that it makes a trigger pair with.
     PooledVector<Shape*> overlaps;
 };

@@ -1,26 +1,14 @@
 #include "engine/physics/simulation/shape_grid.h"
 
-#include <cmath>
-
 namespace sim {
 namespace {
 
-/// A little more than the heroine is tall: a probe or a body's box mostly falls in one cell.
-constexpr double kCellSize = 4.0;
 /// A box that reaches into more cells than this, across or up, is kept apart.
 constexpr int64_t kWidestSpan = 8;
 /// Some megabytes, for a scene far larger than any level. Beyond it, what lies far out is kept apart.
 constexpr int64_t kMostCells = int64_t{1} << 17;
-/// Far enough for any scene, and no overflow when cells are counted.
-constexpr double kFarthestCell = 1 << 30;
 
 }  // namespace
-
-int32_t ShapeGrid::CellOf(float coordinate) {
-    const double cell = std::floor(coordinate / kCellSize);
-    // In this order a NaN, which the queries never pass, still lands in some cell.
-    return static_cast<int32_t>(std::max(-kFarthestCell, std::min(kFarthestCell, cell)));
-}
 
 ShapeGrid::Span ShapeGrid::SpanOf(const b2AABB& box) {
     return {CellOf(box.lowerBound.x), CellOf(box.lowerBound.y), CellOf(box.upperBound.x), CellOf(box.upperBound.y)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -48,6 +49,10 @@ public:
 
 private:
     static constexpr int64_t kMostCellsSearched = 16;
+    /// A little more than the heroine is tall: a probe or a body's box mostly falls in one cell.
+    static constexpr double kCellSize = 4.0;
+    /// Far enough for any scene, and no overflow when cells are counted.
+    static constexpr double kFarthestCell = 1 << 30;
 
     struct Entry {
         b2AABB box;
@@ -104,7 +109,13 @@ private:
         int32_t x0, y0, x1, y1;
     };
 
-    static int32_t CellOf(float coordinate);
+    /// Asked of every box that a query meets, and so worked out inline, with no call to round down.
+    static int32_t CellOf(float coordinate) {
+        // Clamped before it is rounded down. A NaN, which the queries never pass, still lands in some cell.
+        const double cell = std::max(-kFarthestCell, std::min(kFarthestCell, coordinate / kCellSize));
+        const auto whole = static_cast<int32_t>(cell);
+        return cell < whole ? whole - 1 : whole;
+    }
     static Span SpanOf(const b2AABB& box);
     static bool IsWide(const Span& span);
 

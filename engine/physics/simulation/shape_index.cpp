@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/shape_index.h"
 
+#include <bit>
+
 #include "engine/physics/simulation/body.h"
 
 namespace sim {
@@ -7,6 +9,8 @@ namespace {
 
 /// Shorter rays are cheaper to look up by their bounds.
 constexpr float kLongRay = 1.0f;
+/// So many shapes are quicker to test one by one than to look up.
+constexpr size_t kFewShapes = 16;
 
 bool Overlap(const Shape& a, const Shape& b) {
     if (!a.bounds.Overlaps(b.bounds)) return false;
@@ -41,6 +45,7 @@ void ShapeIndex::Update(Shape& shape) {
     } else {
         shape.proxy = set.tree.CreateProxy(ToBox2D(shape.bounds), &shape);
         set.grid.Insert(shape, set.tree.GetFatAABB(shape.proxy));
+        List(set, shape);
     }
     MarkMoved(shape);
 }
@@ -50,7 +55,27 @@ void ShapeIndex::Remove(Shape& shape) {
     set.grid.Remove(shape, set.tree.GetFatAABB(shape.proxy));
     set.tree.DestroyProxy(shape.proxy);
     shape.proxy = Shape::kNone;
+    Unlist(set, shape);
     MarkMoved(shape);
+}
+
+void ShapeIndex::List(ShapeSet& set, Shape& shape) {
+    std::vector<Shape*>& layer = set.layers[static_cast<size_t>(shape.settings.layer)];
+    shape.layerSlot = static_cast<int>(layer.size());
+    layer.push_back(&shape);
+    if (layer.size() > kFewShapes) set.crowded |= 1U << shape.settings.layer;
+}
+
+void ShapeIndex::Unlist(ShapeSet& set, Shape& shape) {
+    std::vector<Shape*>& layer = set.layers[static_cast<size_t>(shape.settings.layer)];
+    const int slot = std::exchange(shape.layerSlot, Shape::kNone);
+    Shape* last = layer.back();
+    layer.pop_back();
+    if (last != &shape) {
+        layer[static_cast<size_t>(slot)] = last;
+        last->layerSlot = slot;
+    }
+    if (layer.size() <= kFewShapes) set.crowded &= ~(1U << shape.settings.layer);
 }
 
 void ShapeIndex::Forget(Shape& shape, std::vector<Contact>& ended) {
@@ -119,6 +144,22 @@ std::span<const Hit> ShapeIndex::Cast(std::span<const Convex> pieces, Vec2 direc
     return _hits;
 }
 
+template <class Visit>
+bool ShapeIndex::ForEachOfFew(const ShapeSet& set, uint32_t layers, const b2AABB& area, Visit& visit) {
+    if ((layers & set.crowded) != 0) return false;
+    size_t count = 0;
+    for (uint32_t rest = layers; rest != 0; rest &= rest - 1) {
+        count += set.layers[static_cast<size_t>(std::countr_zero(rest))].size();
+        if (count > kFewShapes) return false;
+    }
+    for (uint32_t rest = layers; rest != 0; rest &= rest - 1) {
+        for (Shape* shape : set.layers[static_cast<size_t>(std::countr_zero(rest))]) {
+            if (b2TestOverlap(set.tree.GetFatAABB(shape->proxy), area)) visit(*shape);
+        }
+    }
+    return true;
+}
+
 void ShapeIndex::CastInSet(const ShapeSet& set, const Convex& piece, Vec2 direction, float distance, uint32_t layers) {
     auto test = [&](Shape& shape) {
         if ((layers >> shape.settings.layer & 1U) == 0) return;
@@ -135,13 +176,15 @@ void ShapeIndex::CastInSet(const ShapeSet& set, const Convex& piece, Vec2 direct
     };
 
     const Vec2 travel = direction * distance;
+    const Rect start = piece.Bounds();
+    const Rect swept = start.Including(start.min + travel).Including(start.max + travel);
+    if (ForEachOfFew(set, layers, ToBox2D(swept), test)) return;
     if (piece.count == 1 && piece.radius == 0.0f && distance > kLongRay) {
         Visitor<decltype(test)> visitor{set.tree, test};
         set.tree.RayCast(&visitor, {ToBox2D(piece.points[0]), ToBox2D(piece.points[0] + travel), 1.0f});
         return;
     }
-    const Rect start = piece.Bounds();
-    ForEachNear(set, start.Including(start.min + travel).Including(start.max + travel), test);
+    ForEachNear(set, swept, test);
 }
 
 }  // namespace sim

@@ -39,10 +39,15 @@ public:
     }
 
 private:
-    /// The solid or the trigger shapes: a tree for long rays, and a grid for the rest.
+    /// The solid or the trigger shapes: a tree for long rays, and a grid for the rest. Each layer's shapes are listed
+    /// too, since a query for a layer of a few shapes, such as the heroine's, had better test them all than search the
+    /// cells or the tree for them.
     struct ShapeSet {
         b2DynamicTree tree;
         ShapeGrid grid;
+        std::array<std::vector<Shape*>, 32> layers;
+        /// The layers with more than a few shapes.
+        uint32_t crowded = 0;
     };
 
     /// Turns a function of a shape into the callback that a tree wants.
@@ -70,10 +75,17 @@ private:
     }
 
     ShapeSet& SetOf(const Shape& shape) { return shape.settings.isTrigger ? _triggers : _solids; }
+    /// Lists the shape in its layer, or takes it off.
+    static void List(ShapeSet& set, Shape& shape);
+    static void Unlist(ShapeSet& set, Shape& shape);
     void MarkMoved(Shape& shape);
     void CollectOverlaps(Shape& shape);
     void EndOverlapsNotFound(Shape& shape, std::vector<Contact>& ended);
     void CastInSet(const ShapeSet& set, const Convex& piece, Vec2 direction, float distance, uint32_t layers);
+    /// Calls `visit` on each of the shapes in the layers whose box overlaps the area, if they are few. False, calling
+    /// nothing, if they are many.
+    template <class Visit>
+    static bool ForEachOfFew(const ShapeSet& set, uint32_t layers, const b2AABB& area, Visit& visit);
 
     const LayerTable& _layers;
     ShapeSet _solids;

@@ -190,6 +190,48 @@ TEST(Queries, FindEachOfManySmallCollidersCloseTogetherAsTheyComeAndGo) {
     EXPECT_EQ(at(centre(5)), "F");
 }
 
+TEST(Queries, FindTheCollidersOfALayerAsItFillsAndEmpties) {
+    PhysicsScene scene;
+    scene.Floor();
+    std::vector<BoxCollider*> boxes;
+    for (const char name : std::string_view("abcdefghijklmnopqrst")) {
+        BoxCollider& box = scene.Box(std::string(1, name), {static_cast<float>(boxes.size()), 1.0f}, Vec2(0.5f));
+        box.Object().SetLayer(Layers::Find("Player"));
+        boxes.push_back(&box);
+    }
+    scene.RunFrames();
+
+    Collider* buffer[32];
+    RaycastHit hits[32];
+    const auto in = [&](Vec2 corner, Vec2 opposite, const char* layer = "Player") {
+        return NamesOf(Physics::OverlapAreaAll(corner, opposite, LayerMask::Of({layer}), buffer));
+    };
+    const auto row = [&] { return in({-1.0f, 0.5f}, {30.0f, 1.5f}); };
+    const auto ray = [&] {
+        return NamesOf(Physics::RaycastAll({-5.0f, 1.0f}, kRight, 40.0f, LayerMask::Of({"Player"}), hits));
+    };
+    EXPECT_EQ(row(), "abcdefghijklmnopqrst");
+
+    // Many leave, from the middle and both ends, until a few are left.
+    for (const int i : {3, 0, 19, 7, 8, 9, 10, 11, 12, 13, 14}) boxes[i]->SetEnabled(false);
+    scene.RunFrames();
+    EXPECT_EQ(row(), "bcefgpqrs");
+    EXPECT_EQ(ray(), "bcefgpqrs");
+    EXPECT_EQ(in({4.5f, 0.5f}, {5.5f, 1.5f}), "f");
+    EXPECT_EQ(in({-1.0f, -1.0f}, {30.0f, 0.0f}), "");
+
+    // One moves to another layer, and some come back.
+    boxes[2]->Object().SetLayer(Layers::Find("Ground"));
+    for (const int i : {0, 19}) boxes[i]->SetEnabled(true);
+    scene.RunFrames();
+    EXPECT_EQ(row(), "abefgpqrst");
+    EXPECT_EQ(in({1.5f, 0.5f}, {2.5f, 1.5f}, "Ground"), "c");
+    EXPECT_EQ(in({1.5f, 0.5f}, {2.5f, 1.5f}), "");
+    for (BoxCollider* box : boxes) box->SetEnabled(false);
+    scene.RunFrames();
+    EXPECT_EQ(row(), "");
+}
+
 TEST(Queries, AJaggedOutlineIsFilledExactly) {
     constexpr int kTeeth = 12;
     std::vector<Vec2> outline{{kTeeth, -1.0f}, {kTeeth, -1.0f}, {5.0f, -1.0f}, {0.0f, -1.0f}};

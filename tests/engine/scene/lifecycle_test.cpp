@@ -150,6 +150,37 @@ TEST_F(Lifecycle, ARaiseWorksOnTheListAsItStoodAndSkipsTheDead) {
     EXPECT_EQ(TakeJournal(), "A.2 ");
 }
 
+/// Of more kinds than an object's lookups keep the answers for.
+class Kind : public Component {};
+
+template <int N>
+class Numbered : public Kind {};
+
+template <int... N>
+void AddNumbered(SceneObject& object, std::integer_sequence<int, N...>) {
+    (object.Add<Numbered<N>>(), ...);
+}
+
+TEST(Components, AreFoundByTheirOwnTypeOrABaseHoweverManyTypesWereMetBefore) {
+    TestScene scene(R"([{"name": "Crowd"}, {"name": "Lone", "components": {"EarlyWitness": {}}}])");
+    SceneObject& crowd = scene.Object("Crowd");
+    SceneObject& lone = scene.Object("Lone");
+    constexpr int kKinds = 80;
+    AddNumbered(crowd, std::make_integer_sequence<int, kKinds>{});
+    // Twice over: the second time, answers may come from what the first left behind.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(crowd.GetAll<Kind>().size(), kKinds);
+        EXPECT_EQ(crowd.Get<Numbered<kKinds - 1>>(), crowd.Components().back().get());
+        EXPECT_EQ(crowd.Get<Numbered<0>>(), crowd.Components().front().get());
+        EXPECT_EQ(crowd.Get<Witness>(), nullptr);
+        EXPECT_EQ(lone.Get<Witness>(), lone.Get<EarlyWitness>());
+        EXPECT_NE(lone.Get<Witness>(), nullptr);
+        EXPECT_EQ(lone.Get<Kind>(), nullptr);
+        EXPECT_EQ(lone.Get<Numbered<3>>(), nullptr);
+    }
+}
+
 TEST(Transform, MirrorsAndKeepsTheWorldPlaceWhenReparented) {
     TestScene scene(R"([{"name": "P", "position": [10, 0], "scale": [-2, 2], "rotation": 90,
                          "children": [{"name": "A", "position": [1, 0], "rotation": 30}]}, {"name": "B", "position": [3, 4]}])");
