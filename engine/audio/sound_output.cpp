@@ -6,6 +6,7 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <vector>
@@ -209,14 +210,20 @@ private:
     std::vector<ALuint> _starting;
 };
 
+// The library prints its own errors, such as a failed probe of each sound system on a machine without a sound card,
+// unless told otherwise before its first call. What matters of them the engine logs itself. A level set by hand wins.
+void QuietenLibrary() { setenv("ALSOFT_LOGLEVEL", "0", 0); }
+
 }  // namespace
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenSpeakers() {
     constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    QuietenLibrary();
     return Device::Open(alcOpenDevice(nullptr), kAttributes);
 }
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenLoopback(int rate) {
+    QuietenLibrary();
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                                  ALC_STEREO_SOFT,
                                  ALC_FORMAT_TYPE_SOFT,
