@@ -97,6 +97,8 @@ public:
     void AutoSave() {}
     void ManualLoad() {}
     void Load(std::string_view slot, bool andContinue);
+    /// Writes the slot at the end of the frame.
+    Routine SaveInBackground(std::string slot);
     /// Tells the flowcharts if the story has reached another knot or stitch.
     bool CheckKnotStitchChanged();
 

@@ -62,6 +62,11 @@ void NarrativeDirector::Save(std::string_view origin, std::string_view destinati
     }
 }
 
+Routine NarrativeDirector::SaveInBackground(std::string slot) {
+    co_await EndOfFrame();
+    if (story) WriteSlot(slot, ToValue(StoryStateWrapper{story->CurrentPath(), story->SaveState()}).Dump());
+}
+
 void NarrativeDirector::Load(std::string_view slot, bool andContinue) {
     Send(loadMessage);
     Send(loadMessage, slot);
