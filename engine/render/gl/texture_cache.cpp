@@ -297,10 +297,13 @@ void TextureCache::Age(float now) {
             kept += bytes(entry++->second);
         }
     }
+    // What the picture of a cut draws is known only once it is drawn: the pages left behind go from the next one on.
+    const auto leftBehind = [&](const Page& page) { return !page.making && page.lastDrawn < _cutAt && _cutAt < now; };
     while (kept > kMaxBytesKept) {
         const auto longest = std::max_element(_pages.begin(), _pages.end(),
                                               [&](auto& a, auto& b) { return idle(a.second) < idle(b.second); });
-        if (longest == _pages.end() || idle(longest->second) <= kLeastIdleSeconds) break;
+        if (longest == _pages.end()) break;
+        if (idle(longest->second) <= kLeastIdleSeconds && !leftBehind(longest->second)) break;
         kept -= bytes(longest->second);
         drop(longest);
     }

@@ -242,6 +242,45 @@ TEST(Drawing, PastTheBudgetThePageIdleLongestGoesFirst) {
     EXPECT_GT(show(0), 0);
 }
 
+// Past the budget, once the camera cuts to a place where none of what it showed is seen, the art that only the old
+// place drew goes without waiting to be idle: back there, some of it is read and made again before it shows. A camera
+// that moves on its way keeps it all.
+TEST(Drawing, PastTheBudgetArtLeftBehindByACutGoesAtOnce) {
+    // A page each, some 128 MiB in all, side by side and small.
+    constexpr std::array kSprites{
+        "heart/lantern_heart", "rite/blossom_tree",       "astral/orrery_outer",   "dungeon/vault", "thumbnails/0",
+        "valley/tower",        "portraits/darurur_stare", "portraits/tallow_calm", "zizare/pillar", "temple/arcade",
+        "story/page"};
+    std::string objects;
+    for (size_t i = 0; i < kSprites.size(); ++i) {
+        objects += fmt::format(
+            R"({}{{"name": "S{}", "position": [{}, 0], "scale": 0.05, "components": {{"SpriteRenderer": {{"sprite": "{}"}}}}}})",
+            i ? ", " : "", i, -4.5f + 0.9f * static_cast<float>(i), kSprites[i]);
+    }
+    std::vector<uint8_t> all;
+    {
+        Stage stage(objects);
+        all = RenderSystem::Get().Capture().pixels;
+        for (size_t i = 0; i < kSprites.size(); ++i) stage.Object(fmt::format("S{}", i)).SetActive(false);
+        stage.RunFrames(25 * 60);  // long enough for the device to let go of the pages
+        RenderSystem::Get().Capture();
+    }
+    for (const float away : {5.0f, 50.0f}) {
+        Stage stage(objects, {.readsAhead = true});
+        for (int pictures = 0; RenderSystem::Get().Capture().pixels != all; ++pictures) {
+            ASSERT_LT(pictures, 1000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::vector<uint8_t> back;
+        for (const float x : {away, away, 0.0f}) {
+            stage.Object("Camera").SetLocalPosition(Vec2(x, 0.0f));
+            stage.RunFrames();
+            back = RenderSystem::Get().Capture().pixels;
+        }
+        EXPECT_EQ(back == all, away < 10.0f) << away;
+    }
+}
+
 TEST(Drawing, SlicedKeepsItsBorderAndTiledRepeatsTheMiddle) {
     Sprite framed = Stage::Square();
     framed.border = {0.25f, 0.25f, 0.25f, 0.25f};
