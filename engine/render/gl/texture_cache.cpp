@@ -322,12 +322,17 @@ void TextureCache::Age(float now) {
         }
     }
     // What the picture of a cut draws is known only once it is drawn: the pages left behind go from the next one on.
+    // Handing a large page back to the system costs the picture a little, so they go one a picture.
     const auto leftBehind = [&](const Page& page) { return !page.making && page.lastDrawn < _cutAt && _cutAt < now; };
+    bool leftOneBehind = false;
     while (kept > kMaxBytesKept) {
         const auto longest = std::max_element(_pages.begin(), _pages.end(),
                                               [&](auto& a, auto& b) { return idle(a.second) < idle(b.second); });
         if (longest == _pages.end()) break;
-        if (idle(longest->second) <= kLeastIdleSeconds && !leftBehind(longest->second)) break;
+        if (idle(longest->second) <= kLeastIdleSeconds &&
+            (!leftBehind(longest->second) || std::exchange(leftOneBehind, true))) {
+            break;
+        }
         kept -= bytes(longest->second);
         drop(longest);
     }

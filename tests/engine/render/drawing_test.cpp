@@ -270,7 +270,7 @@ TEST(Drawing, PastTheBudgetThePageIdleLongestGoesFirst) {
 // Past the budget, once the camera cuts to a place where none of what it showed is seen, the art that only the old
 // place drew goes without waiting to be idle: back there, some of it is read and made again before it shows. A camera
 // that moves on its way keeps it all.
-TEST(Drawing, PastTheBudgetArtLeftBehindByACutGoesAtOnce) {
+TEST(Drawing, PastTheBudgetArtLeftBehindByACutGoesWithoutWaitingToBeIdle) {
     // A page each, some 128 MiB in all, side by side and small.
     constexpr std::array kSprites{
         "heart/lantern_heart", "rite/blossom_tree",       "astral/orrery_outer",   "dungeon/vault", "thumbnails/0",
