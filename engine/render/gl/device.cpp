@@ -223,6 +223,7 @@ void Device::DrawToWindow(const View& view, const DrawList& overlay) {
     const Window::Area area = Window::PictureArea();
     if (area.size.x <= 0 || area.size.y <= 0) return;
     MakeExpectedOnceSettled(view.time);
+    NoteWhereShown(view);
     const int rows = _isSoftware ? std::min(area.size.y, kMaxSoftwareRows) : area.size.y;
     _screenScene.Allocate({std::max(area.size.x * rows / area.size.y, 1), rows});
     DrawScene(view, _screenScene);
@@ -242,6 +243,7 @@ void Device::DrawToWindow(const View& view, const DrawList& overlay) {
 
 const Picture& Device::DrawToPicture(const View& view, const DrawList& overlay, glm::ivec2 size) {
     MakeExpectedOnceSettled(view.time);
+    NoteWhereShown(view);
     _picture.Allocate(size);
     DrawFinished(view, _picture, _screenScene);
     DrawOverlay(view, overlay, {0, 0}, size);
@@ -250,6 +252,14 @@ const Picture& Device::DrawToPicture(const View& view, const DrawList& overlay, 
 }
 
 Picture Device::Read(const Texture& texture) { return _textures.SurfaceOf(texture).Read(); }
+
+void Device::NoteWhereShown(const View& view) {
+    const Rect clip{Vec2(-1.0f), Vec2(1.0f)};
+    if (_clipToWorldShown && !(view.worldToClip * *_clipToWorldShown).Bounds(clip).Overlaps(clip)) {
+        _textures.Cut(view.time);
+    }
+    _clipToWorldShown = view.worldToClip.Inverse();
+}
 
 void Device::DrawFinished(const View& view, Surface& target, Surface& scratch) {
     if (view.post.ChangesNothing()) return DrawScene(view, target);

@@ -70,6 +70,8 @@ private:
 
     Device();
 
+    /// Tells the pages when the main view leaves all that its last picture showed.
+    void NoteWhereShown(const View& view);
     void DrawFinished(const View& view, Surface& target, Surface& scratch);
     void DrawScene(const View& view, Surface& target);
     void DrawMasks(Pass pass);
@@ -144,6 +146,8 @@ private:
     Surface _expectedTarget;
     /// When a picture last made one.
     float _lastMade = -1.0f;
+    /// Of the main view's last picture.
+    std::optional<Affine> _clipToWorldShown;
 
     Surface _screenScene;
     Surface _textureScene;

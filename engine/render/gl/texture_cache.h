@@ -35,6 +35,9 @@ public:
     /// Lets go of the pages that have not been drawn for a long while of the game's time, takes those that the other
     /// thread has made, and hands it those that were read ahead. Once a picture.
     void Age(float now);
+    /// The main view now shows nothing of what it showed in its last picture. Past the budget, the pages that were
+    /// drawn only before then may go from the next picture on, however lately they were drawn.
+    void Cut(float now) { _cutAt = now; }
     /// Of the game's time, when pages were last read, made on the device, or first drawn.
     float ArtLastMoved() const { return _lastArtMoved; }
 
@@ -67,6 +70,7 @@ private:
     Surface _likeAPage;
     float _now = 0.0f;
     float _lastArtMoved = 0.0f;
+    float _cutAt = -1.0f;
 };
 
 }  // namespace gl

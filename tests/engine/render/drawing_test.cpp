@@ -93,6 +93,31 @@ TEST(Drawing, ArtFirstDrawnFullSizeIsSmoothedOnceShrunk) {
     ExpectSmoothed(stage);
 }
 
+// A page is made on the device a strip of rows at a time, and so are its smaller levels: shrunk, each strip of it
+// shows in its own place, and so does the short one at its top.
+TEST(Drawing, ShrunkArtShowsEachStripOfItsPageInPlace) {
+    constexpr std::array kBands{kRed, kGreen, kBlue};
+    Bitmap pixels(8, 2 * kRowsPerStrip + 30);
+    for (int y = 0; y < pixels.height; ++y) {
+        const Color color = kBands[y / kRowsPerStrip];
+        for (Texel& texel : std::span(&pixels.At(0, y), pixels.width)) {
+            texel = {uint8_t(255 * color.r), uint8_t(255 * color.g), uint8_t(255 * color.b), 255};
+        }
+    }
+    const TempFolder folder;
+    folder.Write("bands.page", PackBitmap(pixels));
+    static const ImagePage& page = *new ImagePage(folder.Path() + "/bands.page", pixels.width, pixels.height, false);
+    static Sprite bands = Stage::Square();
+    bands.page = &page;
+    // Some 4 texels a pixel along each side: drawn from the smallest level.
+    Stage stage(R"({"name": "Bands", "scale": [0.05, 0.8], "components": {"SpriteRenderer": {"material": "unlit"}}})");
+    stage.Get<SpriteRenderer>("Bands").SetSprite(&bands);
+    const auto at = [&](int row) { return stage.At(0.0f, 0.8f * ((row + 0.5f) / pixels.height - 0.5f)); };
+    EXPECT_THAT(at(kRowsPerStrip / 2), Shows(kRed));
+    EXPECT_THAT(at(3 * kRowsPerStrip / 2), Shows(kGreen));
+    EXPECT_THAT(at(2 * kRowsPerStrip + 15), Shows(kBlue));
+}
+
 // The solid part of a sprite is drawn first and unblended, yet shows in its place in the order: over what is behind
 // it, under what is in front, and tinted see-through it is blended like the rest. So it does whether what covers hides
 // little of what is behind it, or, with a wall, most of it.
@@ -240,6 +265,45 @@ TEST(Drawing, PastTheBudgetThePageIdleLongestGoesFirst) {
     for (size_t i = 0; i < kSprites.size(); ++i) EXPECT_GT(show(i), 0) << kSprites[i];
     EXPECT_EQ(show(kSprites.size() - 2), 0);
     EXPECT_GT(show(0), 0);
+}
+
+// Past the budget, once the camera cuts to a place where none of what it showed is seen, the art that only the old
+// place drew goes without waiting to be idle: back there, some of it is read and made again before it shows. A camera
+// that moves on its way keeps it all.
+TEST(Drawing, PastTheBudgetArtLeftBehindByACutGoesWithoutWaitingToBeIdle) {
+    // A page each, some 128 MiB in all, side by side and small.
+    constexpr std::array kSprites{
+        "heart/lantern_heart", "rite/blossom_tree",       "astral/orrery_outer",   "dungeon/vault", "thumbnails/0",
+        "valley/tower",        "portraits/darurur_stare", "portraits/tallow_calm", "zizare/pillar", "temple/arcade",
+        "story/page"};
+    std::string objects;
+    for (size_t i = 0; i < kSprites.size(); ++i) {
+        objects += fmt::format(
+            R"({}{{"name": "S{}", "position": [{}, 0], "scale": 0.05, "components": {{"SpriteRenderer": {{"sprite": "{}"}}}}}})",
+            i ? ", " : "", i, -4.5f + 0.9f * static_cast<float>(i), kSprites[i]);
+    }
+    std::vector<uint8_t> all;
+    {
+        Stage stage(objects);
+        all = RenderSystem::Get().Capture().pixels;
+        for (size_t i = 0; i < kSprites.size(); ++i) stage.Object(fmt::format("S{}", i)).SetActive(false);
+        stage.RunFrames(25 * 60);  // long enough for the device to let go of the pages
+        RenderSystem::Get().Capture();
+    }
+    for (const float away : {5.0f, 50.0f}) {
+        Stage stage(objects, {.readsAhead = true});
+        for (int pictures = 0; RenderSystem::Get().Capture().pixels != all; ++pictures) {
+            ASSERT_LT(pictures, 1000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::vector<uint8_t> back;
+        for (const float x : {away, away, 0.0f}) {
+            stage.Object("Camera").SetLocalPosition(Vec2(x, 0.0f));
+            stage.RunFrames();
+            back = RenderSystem::Get().Capture().pixels;
+        }
+        EXPECT_EQ(back == all, away < 10.0f) << away;
+    }
 }
 
 TEST(Drawing, SlicedKeepsItsBorderAndTiledRepeatsTheMiddle) {
