@@ -288,6 +288,9 @@ void Device::DrawScene(const View& view, Surface& target) {
     const bool masked = std::any_of(batches.begin(), batches.end(),
                                     [](auto& batch) { return batch.style.maskInteraction != MaskInteraction::None; });
     FindStretches(pass);
+    const size_t firstDrawn = DrawStill(pass);
+    const bool still = firstDrawn > _stretches.front().first;
+    _stretches.front().first = firstDrawn;
     const bool coversFirst = CoversHideEnough(pass);
     // A software rasteriser finishes what is queued before a draw may read a texture that was drawn into. Left to
     // itself it does so at the scene's first batch, which reads the light map, once the scene's clears are queued
@@ -295,7 +298,11 @@ void Device::DrawScene(const View& view, Surface& target) {
     // drawn apart, before the scene begins.
     if (_isSoftware) glFinish();
     target.DrawInto(masked || coversFirst);
-    Clear(view.background);
+    if (still) {
+        _still.surface->CopyTo(glm::ivec2(0), target.Size());
+    } else {
+        Clear(view.background);
+    }
     if (masked) DrawMasks(pass);
     DrawInOrder(pass, coversFirst);
     _copyName = {};
@@ -493,6 +500,91 @@ void Device::DrawInOrder(const Pass& pass, bool coversFirst) {
     glDisable(GL_DEPTH_TEST);
 }
 
+bool Device::CanBeStill(const DrawList::Batch& batch) {
+    const Material& material = MaterialOf(batch);
+    return !material.lit && material.shaderSource.empty() && !batch.texture.texture &&
+           batch.style.maskInteraction == MaskInteraction::None && !batch.style.clip;
+}
+
+size_t Device::DrawStill(const Pass& pass) {
+    const std::span<const DrawList::Batch> batches = pass.list->Batches();
+    const size_t first = _stretches.front().first;
+    size_t end = first;
+    while (end < _stretches.front().end && CanBeStill(batches[end])) ++end;
+
+    // Compared byte for byte, which no padding may spoil: a zero of either sign at worst costs a picture drawn afresh.
+    static_assert(sizeof(Vertex) == 10 * sizeof(float) && sizeof(Affine) == 6 * sizeof(float));
+    std::vector<std::byte>& key = _still.key;
+    key.clear();
+    _still.ends.clear();
+    const auto add = [&key](const auto& value) {
+        const auto* bytes = reinterpret_cast<const std::byte*>(&value);
+        key.insert(key.end(), bytes, bytes + sizeof(value));
+    };
+    add(pass.target);
+    add(pass.size);
+    add(pass.worldToClip);
+    add(pass.view.background);
+    _still.ends.push_back(key.size());
+    const std::span<const Vertex> vertices = pass.list->Vertices();
+    const std::span<const uint32_t> indices = pass.list->Indices();
+    for (size_t index = first; index < end; ++index) {
+        const DrawList::Batch& batch = batches[index];
+        add(MaterialOf(batch).blend);
+        add(batch.texture.page);
+        add(batch.uvPerArea);
+        add(static_cast<uint32_t>(batch.opaque) | static_cast<uint32_t>(batch.tinted) << 1);
+        add(batch.indexCount);
+        for (const uint32_t vertex : indices.subspan(batch.firstIndex, batch.indexCount)) add(vertices[vertex]);
+        _still.ends.push_back(key.size());
+    }
+
+    // Those of the batches that are as they were in the last picture, from the back.
+    size_t alike = 0;
+    const auto partsAlike = [&](size_t part) {
+        const std::vector<size_t>& ends = _still.ends;
+        const std::vector<size_t>& lastEnds = _still.lastEnds;
+        if (part >= ends.size() || part >= lastEnds.size() || ends[part] != lastEnds[part]) return false;
+        const size_t from = part == 0 ? 0 : ends[part - 1];
+        return std::equal(key.begin() + from, key.begin() + ends[part], _still.lastKey.begin() + from);
+    };
+    if (partsAlike(0)) {
+        while (partsAlike(alike + 1)) ++alike;
+    }
+    key.swap(_still.lastKey);
+    _still.ends.swap(_still.lastEnds);
+    if (alike == 0) {
+        _still.surface.reset();
+        return first;
+    }
+    if (_still.surface && _still.count == alike) {
+        // Kept from going idle, as though drawn.
+        for (size_t index = first; index < first + alike; ++index) {
+            ProgramFor(MaterialOf(batches[index]), batches[index]).lastUsed = pass.view.time;
+            if (_textures.Prepare(batches[index].texture, IsShrunk(batches[index], pass)) == 0) {
+                _still.surface.reset();
+                return first;
+            }
+        }
+        return first + alike;
+    }
+    Surface& surface = _still.surface.emplace();
+    surface.Allocate(pass.size);
+    surface.DrawInto(/*withDepthAndStencil=*/false);
+    Clear(pass.view.background);
+    Pass part = pass;
+    part.target = surface.Name();
+    part.surface = &surface;
+    for (size_t index = first; index < first + alike; ++index) {
+        if (!DrawBatch(batches[index], part)) {
+            _still.surface.reset();
+            return first;
+        }
+    }
+    _still.count = alike;
+    return first + alike;
+}
+
 size_t Device::FirstShown(size_t first, size_t end, const Pass& pass) {
     const std::span<const DrawList::Batch> batches = pass.list->Batches();
     const Rect picture{Vec2(0.0f), Vec2(pass.size)};
@@ -543,17 +635,18 @@ bool Device::CoversHideEnough(const Pass& pass) {
     return hidden > kLeastHiddenShare * tested;
 }
 
-void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
+bool Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
     if (const Apart* apart = ApartOf(batch, pass)) {
-        return apart->heap ? LightHeap(pass, *apart) : LaySoftLayer(batch, pass, *apart);
+        apart->heap ? LightHeap(pass, *apart) : LaySoftLayer(batch, pass, *apart);
+        return true;
     }
     const Material& material = MaterialOf(batch);
     const Program& program = ProgramFor(material, batch);
     program.lastUsed = pass.view.time;
     program.kept = program.kept || pass.isOverlay;
-    if (!program.IsValid()) return;
+    if (!program.IsValid()) return false;
     program.Use();
-    if (!SetUniforms(program, material, batch, pass)) return;
+    if (!SetUniforms(program, material, batch, pass)) return false;
 
     SetBlend(batch);
     SetStencil(batch.style, pass.writesMasks);
@@ -561,6 +654,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
     pass.geometry->Draw(batch.firstIndex, batch.indexCount);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
+    return true;
 }
 
 bool Device::SetUniforms(const Program& program, const Material& material, const DrawList::Batch& batch,
