@@ -196,6 +196,29 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Keys are compared byte for byte, so what is added must have no padding: a zero of either sign at worst costs a
+/// picture drawn afresh.
+template <class T>
+void AddToKey(std::vector<std::byte>& key, const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* bytes = reinterpret_cast<const std::byte*>(&value);
+    key.insert(key.end(), bytes, bytes + sizeof(value));
+}
+
+/// What the pixels of a batch drawn by the plain shader depend on, besides the view and its material: its art and the
+/// corners of its triangles.
+void AddToKey(std::vector<std::byte>& key, const DrawList::Batch& batch, const DrawList& list) {
+    static_assert(sizeof(Vertex) == 10 * sizeof(float) && sizeof(Affine) == 6 * sizeof(float));
+    AddToKey(key, batch.texture.page);
+    AddToKey(key, batch.indexCount);
+    AddToKey(key, static_cast<uint32_t>(batch.opaque) | static_cast<uint32_t>(batch.tinted) << 1);
+    AddToKey(key, batch.uvPerArea);
+    const std::span<const Vertex> vertices = list.Vertices();
+    for (const uint32_t vertex : list.Indices().subspan(batch.firstIndex, batch.indexCount)) {
+        AddToKey(key, vertices[vertex]);
+    }
+}
+
 }  // namespace
 
 Device& Device::Get() {
@@ -512,30 +535,17 @@ size_t Device::DrawStill(const Pass& pass) {
     size_t end = first;
     while (end < _stretches.front().end && CanBeStill(batches[end])) ++end;
 
-    // Compared byte for byte, which no padding may spoil: a zero of either sign at worst costs a picture drawn afresh.
-    static_assert(sizeof(Vertex) == 10 * sizeof(float) && sizeof(Affine) == 6 * sizeof(float));
     std::vector<std::byte>& key = _still.key;
     key.clear();
     _still.ends.clear();
-    const auto add = [&key](const auto& value) {
-        const auto* bytes = reinterpret_cast<const std::byte*>(&value);
-        key.insert(key.end(), bytes, bytes + sizeof(value));
-    };
-    add(pass.target);
-    add(pass.size);
-    add(pass.worldToClip);
-    add(pass.view.background);
+    AddToKey(key, pass.target);
+    AddToKey(key, pass.size);
+    AddToKey(key, pass.worldToClip);
+    AddToKey(key, pass.view.background);
     _still.ends.push_back(key.size());
-    const std::span<const Vertex> vertices = pass.list->Vertices();
-    const std::span<const uint32_t> indices = pass.list->Indices();
     for (size_t index = first; index < end; ++index) {
-        const DrawList::Batch& batch = batches[index];
-        add(MaterialOf(batch).blend);
-        add(batch.texture.page);
-        add(batch.uvPerArea);
-        add(static_cast<uint32_t>(batch.opaque) | static_cast<uint32_t>(batch.tinted) << 1);
-        add(batch.indexCount);
-        for (const uint32_t vertex : indices.subspan(batch.firstIndex, batch.indexCount)) add(vertices[vertex]);
+        AddToKey(key, MaterialOf(batches[index]).blend);
+        AddToKey(key, batches[index], *pass.list);
         _still.ends.push_back(key.size());
     }
 
@@ -553,20 +563,23 @@ size_t Device::DrawStill(const Pass& pass) {
     }
     key.swap(_still.lastKey);
     _still.ends.swap(_still.lastEnds);
-    if (alike == 0) {
+    // Only those alike in the last three pictures are kept: a picture drawn twice over, as for a screenshot, stays put
+    // and would otherwise pay for drawing them apart.
+    const size_t steady = std::min(alike, std::exchange(_still.lastAlike, alike));
+    if (steady == 0) {
         _still.surface.reset();
         return first;
     }
-    if (_still.surface && _still.count == alike) {
+    if (_still.surface && _still.count == steady) {
         // Kept from going idle, as though drawn.
-        for (size_t index = first; index < first + alike; ++index) {
+        for (size_t index = first; index < first + steady; ++index) {
             ProgramFor(MaterialOf(batches[index]), batches[index]).lastUsed = pass.view.time;
             if (_textures.Prepare(batches[index].texture, IsShrunk(batches[index], pass)) == 0) {
                 _still.surface.reset();
                 return first;
             }
         }
-        return first + alike;
+        return first + steady;
     }
     Surface& surface = _still.surface.emplace();
     surface.Allocate(pass.size);
@@ -575,14 +588,14 @@ size_t Device::DrawStill(const Pass& pass) {
     Pass part = pass;
     part.target = surface.Name();
     part.surface = &surface;
-    for (size_t index = first; index < first + alike; ++index) {
+    for (size_t index = first; index < first + steady; ++index) {
         if (!DrawBatch(batches[index], part)) {
             _still.surface.reset();
             return first;
         }
     }
-    _still.count = alike;
-    return first + alike;
+    _still.count = steady;
+    return first + steady;
 }
 
 size_t Device::FirstShown(size_t first, size_t end, const Pass& pass) {
@@ -731,8 +744,8 @@ void Device::DrawApart(const Pass& pass) {
         const DrawList::Batch& batch = batches[index];
         if (const std::optional<Rect> area = LitOnceArea(batch, pass)) {
             if (heaps == _heaps.size()) _heaps.emplace_back();
-            Surface& layer = _heaps[heaps++];
-            if (DrawHeapUnlit(batch, pass, *area, layer)) _apart.push_back({index, &layer, area});
+            Heap& heap = _heaps[heaps++];
+            if (DrawHeapUnlit(batch, pass, *area, heap)) _apart.push_back({index, &heap.layer, area});
         } else if (IsSoftAndFillsTheView(batch, pass)) {
             if (softLayers == _softLayers.size()) _softLayers.emplace_back();
             Surface& layer = _softLayers[softLayers++];
@@ -749,9 +762,24 @@ const Device::Apart* Device::ApartOf(const DrawList::Batch& batch, const Pass& p
     return found == _apart.end() ? nullptr : &*found;
 }
 
-bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Surface& layer) {
+bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Heap& heap) {
     const Program& unlit = ProgramFor(Material::Unlit(), batch);
     if (!unlit.IsValid()) return false;
+    _heapKey.clear();
+    AddToKey(_heapKey, pass.size);
+    AddToKey(_heapKey, pass.worldToClip);
+    AddToKey(_heapKey, area);
+    AddToKey(_heapKey, batch, *pass.list);
+    // As for the still part of a scene, a heap is kept once it has lain as it does for three pictures.
+    heap.alike = _heapKey == heap.key ? heap.alike + 1 : 0;
+    if (heap.drawn && heap.alike >= 2) {
+        // Kept from going idle, as though drawn.
+        unlit.lastUsed = pass.view.time;
+        if (_textures.Prepare(batch.texture, IsShrunk(batch, pass)) != 0) return true;
+    }
+    heap.key.swap(_heapKey);
+    heap.drawn = false;
+    Surface& layer = heap.layer;
     // The box's pixels, in the picture and in the layer alike.
     const auto [low, high] = PixelsOf(pass.worldToClip.Bounds(area), pass.size);
     // Making the layer binds it, so it comes before the batch's own textures.
@@ -768,6 +796,7 @@ bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     pass.geometry->Draw(batch.firstIndex, batch.indexCount);
     glDisable(GL_SCISSOR_TEST);
+    heap.drawn = true;
     return true;
 }
 

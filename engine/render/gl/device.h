@@ -112,7 +112,8 @@ private:
     const Apart* ApartOf(const DrawList::Batch& batch, const Pass& pass) const;
     static bool IsPlainLitLayer(const DrawList::Batch& batch, const Pass& pass);
     std::optional<Rect> LitOnceArea(const DrawList::Batch& batch, const Pass& pass) const;
-    bool DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Surface& layer);
+    struct Heap;
+    bool DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Heap& heap);
     void LightHeap(const Pass& pass, const Apart& apart);
     bool IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pass) const;
     bool DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer);
@@ -157,8 +158,19 @@ private:
     Surface _picture;
     Picture _read;
     Surface _copy;
-    /// Heaps of lit sprites, drawn unlit, to be lit once.
-    std::deque<Surface> _heaps;
+    /// A heap of lit sprites, drawn unlit, to be lit once.
+    struct Heap {
+        Surface layer;
+        /// What it was drawn of, as the still part of a scene's key tells. A heap that lies as it did in the last
+        /// picture is there in its layer still.
+        std::vector<std::byte> key;
+        /// Of the pictures before this one, how many in a row drew it the same.
+        int alike = 0;
+        bool drawn = false;
+    };
+    std::deque<Heap> _heaps;
+    /// Made anew for each heap.
+    std::vector<std::byte> _heapKey;
     /// Soft lit layers, lit and drawn where the light map lies and as coarsely.
     std::deque<Surface> _softLayers;
     std::vector<Apart> _apart;
@@ -182,6 +194,8 @@ private:
         /// Those of the last picture.
         std::vector<std::byte> lastKey;
         std::vector<size_t> lastEnds;
+        /// How many of the batches the last picture had as the one before it.
+        size_t lastAlike = 0;
     };
     Still _still;
     std::string_view _copyName;
