@@ -51,6 +51,23 @@ bool Covers(const DrawList::Batch& batch) {
     return batch.opaque && MaterialOf(batch).blend == BlendMode::Alpha && MaterialOf(batch).shaderSource.empty();
 }
 
+/// The last of the batches from `first` on that covers, or `first`.
+size_t FrontmostCover(std::span<const DrawList::Batch> batches, size_t first) {
+    size_t frontmost = first;
+    for (size_t index = first; index < batches.size(); ++index) {
+        if (Covers(batches[index])) frontmost = index;
+    }
+    return frontmost;
+}
+
+/// Where what covers goes first, each batch keeps its place in the order in the depth buffer; only one with something
+/// covering in front of it, or something behind it to hide, tests the depth.
+void PlaceInDepth(std::span<const DrawList::Batch> batches, size_t index, size_t first, size_t frontmostCover) {
+    const float depth = 1.0f - static_cast<float>(index + 1) / static_cast<float>(batches.size() + 1);
+    glDepthRangef(depth, depth);
+    SetEnabled(GL_DEPTH_TEST, index < frontmostCover || (Covers(batches[index]) && index > first));
+}
+
 /// Whether the convex polygon holds the whole picture, which runs from -1 to 1 in clip space.
 bool HoldsPicture(std::span<const Vec2> polygon) {
     float turn = 0.0f;
@@ -311,10 +328,10 @@ void Device::DrawScene(const View& view, Surface& target) {
     const bool masked = std::any_of(batches.begin(), batches.end(),
                                     [](auto& batch) { return batch.style.maskInteraction != MaskInteraction::None; });
     FindStretches(pass);
-    const size_t firstDrawn = DrawStill(pass);
+    const bool coversFirst = CoversHideEnough(pass);
+    const size_t firstDrawn = DrawStill(pass, masked || coversFirst, coversFirst);
     const bool still = firstDrawn > _stretches.front().first;
     _stretches.front().first = firstDrawn;
-    const bool coversFirst = CoversHideEnough(pass);
     // A software rasteriser finishes what is queued before a draw may read a texture that was drawn into. Left to
     // itself it does so at the scene's first batch, which reads the light map, once the scene's clears are queued
     // behind the rest: its pictures then cost more in all than when it waits here, for the light map and the layers
@@ -469,16 +486,9 @@ void Device::DrawInOrder(const Pass& pass, bool coversFirst) {
         return;
     }
     const size_t first = _stretches.front().first;
-    size_t frontmostCover = first;
-    for (const Stretch& stretch : _stretches) {
-        for (size_t index = stretch.first; index < stretch.end; ++index) {
-            if (Covers(batches[index])) frontmostCover = index;
-        }
-    }
+    const size_t frontmostCover = FrontmostCover(batches, first);
     const auto draw = [&](size_t index, const Pass& part) {
-        const float depth = 1.0f - static_cast<float>(index + 1) / static_cast<float>(batches.size() + 1);
-        glDepthRangef(depth, depth);
-        SetEnabled(GL_DEPTH_TEST, index < frontmostCover || (Covers(batches[index]) && index > first));
+        PlaceInDepth(batches, index, first, frontmostCover);
         DrawBatch(batches[index], part);
     };
     const auto within = [&](const Pixels& pixels) {
@@ -529,7 +539,7 @@ bool Device::CanBeStill(const DrawList::Batch& batch) {
            batch.style.maskInteraction == MaskInteraction::None && !batch.style.clip;
 }
 
-size_t Device::DrawStill(const Pass& pass) {
+size_t Device::DrawStill(const Pass& pass, bool withDepthAndStencil, bool coversFirst) {
     const std::span<const DrawList::Batch> batches = pass.list->Batches();
     const size_t first = _stretches.front().first;
     size_t end = first;
@@ -583,16 +593,26 @@ size_t Device::DrawStill(const Pass& pass) {
     }
     Surface& surface = _still.surface.emplace();
     surface.Allocate(pass.size);
-    surface.DrawInto(/*withDepthAndStencil=*/false);
+    surface.DrawInto(withDepthAndStencil);
     Clear(pass.view.background);
     Pass part = pass;
     part.target = surface.Name();
     part.surface = &surface;
-    for (size_t index = first; index < first + steady; ++index) {
-        if (!DrawBatch(batches[index], part)) {
-            _still.surface.reset();
-            return first;
+    // As the scene would draw them, in order: in the same state, the software rasteriser needs no new code for them.
+    const size_t frontmostCover = FrontmostCover(batches, first);
+    glDepthFunc(GL_LEQUAL);
+    bool drawn = true;
+    for (size_t index = first; drawn && index < first + steady; ++index) {
+        if (coversFirst) {
+            PlaceInDepth(batches, index, first, frontmostCover);
+            glDepthMask(Covers(batches[index]));
         }
+        drawn = DrawBatch(batches[index], part);
+    }
+    glDisable(GL_DEPTH_TEST);
+    if (!drawn) {
+        _still.surface.reset();
+        return first;
     }
     _still.count = steady;
     return first + steady;

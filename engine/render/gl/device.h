@@ -131,7 +131,7 @@ private:
     /// The batches at the back of the scene that are plain and unlit look the same while their triangles and the view
     /// stay put. Once they have stayed so for a picture, they are drawn on a surface of their own, which the pictures
     /// after it copy instead of drawing them again. It tells from which batch on the scene is to be drawn.
-    size_t DrawStill(const Pass& pass);
+    size_t DrawStill(const Pass& pass, bool withDepthAndStencil, bool coversFirst);
     static bool CanBeStill(const DrawList::Batch& batch);
 
     TextureCache _textures;
