@@ -790,8 +790,8 @@ bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const
     AddToKey(_heapKey, pass.worldToClip);
     AddToKey(_heapKey, area);
     AddToKey(_heapKey, batch, *pass.list);
-    // As for the still part of a scene, a heap is kept once it has lain as it does for three pictures.
-    heap.alike = _heapKey == heap.key ? heap.alike + 1 : 0;
+    // As the still part of a scene is, a heap is kept in its layer once it has lain as it does for three pictures.
+    heap.alike = _heapKey == heap.key ? std::min(heap.alike + 1, 2) : 0;
     if (heap.drawn && heap.alike >= 2) {
         // Kept from going idle, as though drawn.
         unlit.lastUsed = pass.view.time;

@@ -129,8 +129,8 @@ private:
     void DrawUnseen(const Program& program, const Material& material);
 
     /// The batches at the back of the scene that are plain and unlit look the same while their triangles and the view
-    /// stay put. Once they have stayed so for a picture, they are drawn on a surface of their own, which the pictures
-    /// after it copy instead of drawing them again. It tells from which batch on the scene is to be drawn.
+    /// stay put. Once they have stayed so for three pictures, they are drawn on a surface of their own, which the
+    /// pictures after it copy instead of drawing them again. It tells from which batch on the scene is to be drawn.
     size_t DrawStill(const Pass& pass, bool withDepthAndStencil, bool coversFirst);
     static bool CanBeStill(const DrawList::Batch& batch);
 
@@ -161,10 +161,9 @@ private:
     /// A heap of lit sprites, drawn unlit, to be lit once.
     struct Heap {
         Surface layer;
-        /// What it was drawn of, as the still part of a scene's key tells. A heap that lies as it did in the last
-        /// picture is there in its layer still.
+        /// What it was drawn of, as the still part of a scene's key tells.
         std::vector<std::byte> key;
-        /// Of the pictures before this one, how many in a row drew it the same.
+        /// Of the two pictures before this one, how many in a row drew it the same.
         int alike = 0;
         bool drawn = false;
     };
