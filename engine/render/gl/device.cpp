@@ -51,6 +51,23 @@ bool Covers(const DrawList::Batch& batch) {
     return batch.opaque && MaterialOf(batch).blend == BlendMode::Alpha && MaterialOf(batch).shaderSource.empty();
 }
 
+/// The last of the batches from `first` on that covers, or `first`.
+size_t FrontmostCover(std::span<const DrawList::Batch> batches, size_t first) {
+    size_t frontmost = first;
+    for (size_t index = first; index < batches.size(); ++index) {
+        if (Covers(batches[index])) frontmost = index;
+    }
+    return frontmost;
+}
+
+/// Where what covers goes first, each batch keeps its place in the order in the depth buffer; only one with something
+/// covering in front of it, or something behind it to hide, tests the depth.
+void PlaceInDepth(std::span<const DrawList::Batch> batches, size_t index, size_t first, size_t frontmostCover) {
+    const float depth = 1.0f - static_cast<float>(index + 1) / static_cast<float>(batches.size() + 1);
+    glDepthRangef(depth, depth);
+    SetEnabled(GL_DEPTH_TEST, index < frontmostCover || (Covers(batches[index]) && index > first));
+}
+
 /// Whether the convex polygon holds the whole picture, which runs from -1 to 1 in clip space.
 bool HoldsPicture(std::span<const Vec2> polygon) {
     float turn = 0.0f;
@@ -196,6 +213,29 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Keys are compared byte for byte, so what is added must have no padding: a zero of either sign at worst costs a
+/// picture drawn afresh.
+template <class T>
+void AddToKey(std::vector<std::byte>& key, const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* bytes = reinterpret_cast<const std::byte*>(&value);
+    key.insert(key.end(), bytes, bytes + sizeof(value));
+}
+
+/// What the pixels of a batch drawn by the plain shader depend on, besides the view and its material: its art and the
+/// corners of its triangles.
+void AddToKey(std::vector<std::byte>& key, const DrawList::Batch& batch, const DrawList& list) {
+    static_assert(sizeof(Vertex) == 10 * sizeof(float) && sizeof(Affine) == 6 * sizeof(float));
+    AddToKey(key, batch.texture.page);
+    AddToKey(key, batch.indexCount);
+    AddToKey(key, static_cast<uint32_t>(batch.opaque) | static_cast<uint32_t>(batch.tinted) << 1);
+    AddToKey(key, batch.uvPerArea);
+    const std::span<const Vertex> vertices = list.Vertices();
+    for (const uint32_t vertex : list.Indices().subspan(batch.firstIndex, batch.indexCount)) {
+        AddToKey(key, vertices[vertex]);
+    }
+}
+
 }  // namespace
 
 Device& Device::Get() {
@@ -299,13 +339,20 @@ void Device::DrawScene(const View& view, Surface& target) {
                                     [](auto& batch) { return batch.style.maskInteraction != MaskInteraction::None; });
     FindStretches(pass);
     const bool coversFirst = CoversHideEnough(pass);
+    const size_t firstDrawn = DrawStill(pass, masked || coversFirst, coversFirst);
+    const bool still = firstDrawn > _stretches.front().first;
+    _stretches.front().first = firstDrawn;
     // A software rasteriser finishes what is queued before a draw may read a texture that was drawn into. Left to
     // itself it does so at the scene's first batch, which reads the light map, once the scene's clears are queued
     // behind the rest: its pictures then cost more in all than when it waits here, for the light map and the layers
     // drawn apart, before the scene begins.
     if (_isSoftware) glFinish();
     target.DrawInto(masked || coversFirst);
-    Clear(view.background);
+    if (still) {
+        _still.surface->CopyTo(glm::ivec2(0), target.Size());
+    } else {
+        Clear(view.background);
+    }
     if (masked) DrawMasks(pass);
     DrawInOrder(pass, coversFirst);
     _copyName = {};
@@ -449,16 +496,9 @@ void Device::DrawInOrder(const Pass& pass, bool coversFirst) {
         return;
     }
     const size_t first = _stretches.front().first;
-    size_t frontmostCover = first;
-    for (const Stretch& stretch : _stretches) {
-        for (size_t index = stretch.first; index < stretch.end; ++index) {
-            if (Covers(batches[index])) frontmostCover = index;
-        }
-    }
+    const size_t frontmostCover = FrontmostCover(batches, first);
     const auto draw = [&](size_t index, const Pass& part) {
-        const float depth = 1.0f - static_cast<float>(index + 1) / static_cast<float>(batches.size() + 1);
-        glDepthRangef(depth, depth);
-        SetEnabled(GL_DEPTH_TEST, index < frontmostCover || (Covers(batches[index]) && index > first));
+        PlaceInDepth(batches, index, first, frontmostCover);
         DrawBatch(batches[index], part);
     };
     const auto within = [&](const Pixels& pixels) {
@@ -501,6 +541,91 @@ void Device::DrawInOrder(const Pass& pass, bool coversFirst) {
         }
     }
     glDisable(GL_DEPTH_TEST);
+}
+
+bool Device::CanBeStill(const DrawList::Batch& batch) {
+    const Material& material = MaterialOf(batch);
+    return !material.lit && material.shaderSource.empty() && !batch.texture.texture &&
+           batch.style.maskInteraction == MaskInteraction::None && !batch.style.clip;
+}
+
+size_t Device::DrawStill(const Pass& pass, bool withDepthAndStencil, bool coversFirst) {
+    const std::span<const DrawList::Batch> batches = pass.list->Batches();
+    const size_t first = _stretches.front().first;
+    size_t end = first;
+    while (end < _stretches.front().end && CanBeStill(batches[end])) ++end;
+
+    std::vector<std::byte>& key = _still.key;
+    key.clear();
+    _still.ends.clear();
+    AddToKey(key, pass.target);
+    AddToKey(key, pass.size);
+    AddToKey(key, pass.worldToClip);
+    AddToKey(key, pass.view.background);
+    _still.ends.push_back(key.size());
+    for (size_t index = first; index < end; ++index) {
+        AddToKey(key, MaterialOf(batches[index]).blend);
+        AddToKey(key, batches[index], *pass.list);
+        _still.ends.push_back(key.size());
+    }
+
+    // Those of the batches that are as they were in the last picture, from the back.
+    size_t alike = 0;
+    const auto partsAlike = [&](size_t part) {
+        const std::vector<size_t>& ends = _still.ends;
+        const std::vector<size_t>& lastEnds = _still.lastEnds;
+        if (part >= ends.size() || part >= lastEnds.size() || ends[part] != lastEnds[part]) return false;
+        const size_t from = part == 0 ? 0 : ends[part - 1];
+        return std::equal(key.begin() + from, key.begin() + ends[part], _still.lastKey.begin() + from);
+    };
+    if (partsAlike(0)) {
+        while (partsAlike(alike + 1)) ++alike;
+    }
+    key.swap(_still.lastKey);
+    _still.ends.swap(_still.lastEnds);
+    // Only those alike in the last three pictures are kept: a picture drawn twice over, as for a screenshot, stays put
+    // and would otherwise pay for drawing them apart.
+    const size_t steady = std::min(alike, std::exchange(_still.lastAlike, alike));
+    if (steady == 0) {
+        _still.surface.reset();
+        return first;
+    }
+    if (_still.surface && _still.count == steady) {
+        // Kept from going idle, as though drawn.
+        for (size_t index = first; index < first + steady; ++index) {
+            ProgramFor(MaterialOf(batches[index]), batches[index]).lastUsed = pass.view.time;
+            if (_textures.Prepare(batches[index].texture, IsShrunk(batches[index], pass)) == 0) {
+                _still.surface.reset();
+                return first;
+            }
+        }
+        return first + steady;
+    }
+    Surface& surface = _still.surface.emplace();
+    surface.Allocate(pass.size);
+    surface.DrawInto(withDepthAndStencil);
+    Clear(pass.view.background);
+    Pass part = pass;
+    part.target = surface.Name();
+    part.surface = &surface;
+    // As the scene would draw them, in order: in the same state, the software rasteriser needs no new code for them.
+    const size_t frontmostCover = FrontmostCover(batches, first);
+    glDepthFunc(GL_LEQUAL);
+    bool drawn = true;
+    for (size_t index = first; drawn && index < first + steady; ++index) {
+        if (coversFirst) {
+            PlaceInDepth(batches, index, first, frontmostCover);
+            glDepthMask(Covers(batches[index]));
+        }
+        drawn = DrawBatch(batches[index], part);
+    }
+    glDisable(GL_DEPTH_TEST);
+    if (!drawn) {
+        _still.surface.reset();
+        return first;
+    }
+    _still.count = steady;
+    return first + steady;
 }
 
 size_t Device::FirstShown(size_t first, size_t end, const Pass& pass) {
@@ -553,17 +678,18 @@ bool Device::CoversHideEnough(const Pass& pass) {
     return hidden > kLeastHiddenShare * tested;
 }
 
-void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
+bool Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
     if (const Apart* apart = ApartOf(batch, pass)) {
-        return apart->heap ? LightHeap(pass, *apart) : LaySoftLayer(batch, pass, *apart);
+        apart->heap ? LightHeap(pass, *apart) : LaySoftLayer(batch, pass, *apart);
+        return true;
     }
     const Material& material = MaterialOf(batch);
     const Program& program = ProgramFor(material, batch);
     program.lastUsed = pass.view.time;
     program.kept = program.kept || pass.isOverlay;
-    if (!program.IsValid()) return;
+    if (!program.IsValid()) return false;
     program.Use();
-    if (!SetUniforms(program, material, batch, pass)) return;
+    if (!SetUniforms(program, material, batch, pass)) return false;
 
     SetBlend(batch);
     SetStencil(batch.style, pass.writesMasks);
@@ -571,6 +697,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Pass& pass) {
     pass.geometry->Draw(batch.firstIndex, batch.indexCount);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
+    return true;
 }
 
 bool Device::SetUniforms(const Program& program, const Material& material, const DrawList::Batch& batch,
@@ -647,8 +774,8 @@ void Device::DrawApart(const Pass& pass) {
         const DrawList::Batch& batch = batches[index];
         if (const std::optional<Rect> area = LitOnceArea(batch, pass)) {
             if (heaps == _heaps.size()) _heaps.emplace_back();
-            Surface& layer = _heaps[heaps++];
-            if (DrawHeapUnlit(batch, pass, *area, layer)) _apart.push_back({index, &layer, area});
+            Heap& heap = _heaps[heaps++];
+            if (DrawHeapUnlit(batch, pass, *area, heap)) _apart.push_back({index, &heap.layer, area});
         } else if (IsSoftAndFillsTheView(batch, pass)) {
             if (softLayers == _softLayers.size()) _softLayers.emplace_back();
             Surface& layer = _softLayers[softLayers++];
@@ -665,9 +792,24 @@ const Device::Apart* Device::ApartOf(const DrawList::Batch& batch, const Pass& p
     return found == _apart.end() ? nullptr : &*found;
 }
 
-bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Surface& layer) {
+bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Heap& heap) {
     const Program& unlit = ProgramFor(Material::Unlit(), batch);
     if (!unlit.IsValid()) return false;
+    _heapKey.clear();
+    AddToKey(_heapKey, pass.size);
+    AddToKey(_heapKey, pass.worldToClip);
+    AddToKey(_heapKey, area);
+    AddToKey(_heapKey, batch, *pass.list);
+    // As the still part of a scene is, a heap is kept in its layer once it has lain as it does for three pictures.
+    heap.alike = _heapKey == heap.key ? std::min(heap.alike + 1, 2) : 0;
+    if (heap.drawn && heap.alike >= 2) {
+        // Kept from going idle, as though drawn.
+        unlit.lastUsed = pass.view.time;
+        if (_textures.Prepare(batch.texture, IsShrunk(batch, pass)) != 0) return true;
+    }
+    heap.key.swap(_heapKey);
+    heap.drawn = false;
+    Surface& layer = heap.layer;
     // The box's pixels, in the picture and in the layer alike.
     const auto [low, high] = PixelsOf(pass.worldToClip.Bounds(area), pass.size);
     // Making the layer binds it, so it comes before the batch's own textures.
@@ -684,6 +826,7 @@ bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     pass.geometry->Draw(batch.firstIndex, batch.indexCount);
     glDisable(GL_SCISSOR_TEST);
+    heap.drawn = true;
     return true;
 }
 

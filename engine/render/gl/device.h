@@ -98,7 +98,8 @@ private:
     static size_t FirstShown(size_t first, size_t end, const Pass& pass);
     /// Whether drawing what covers first, and testing the depth behind it, pays for itself in the scene's pass.
     bool CoversHideEnough(const Pass& pass);
-    void DrawBatch(const DrawList::Batch& batch, const Pass& pass);
+    /// Whether it was drawn: not if its program is broken or one of its textures is not there yet.
+    bool DrawBatch(const DrawList::Batch& batch, const Pass& pass);
     bool SetUniforms(const Program& program, const Material& material, const DrawList::Batch& batch, const Pass& pass);
     static bool IsShrunk(const DrawList::Batch& batch, const Pass& pass);
     /// A batch drawn on a surface of its own before the scene, and laid over the scene in its turn.
@@ -113,7 +114,8 @@ private:
     const Apart* ApartOf(const DrawList::Batch& batch, const Pass& pass) const;
     static bool IsPlainLitLayer(const DrawList::Batch& batch, const Pass& pass);
     std::optional<Rect> LitOnceArea(const DrawList::Batch& batch, const Pass& pass) const;
-    bool DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Surface& layer);
+    struct Heap;
+    bool DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const Rect& area, Heap& heap);
     void LightHeap(const Pass& pass, const Apart& apart);
     bool IsSoftAndFillsTheView(const DrawList::Batch& batch, const Pass& pass) const;
     bool DrawSoftLayer(const DrawList::Batch& batch, const Pass& pass, Surface& layer);
@@ -127,6 +129,12 @@ private:
     Programs& ProgramsOf(const Material& material) { return material.lit ? _litPrograms : _unlitPrograms; }
     void MakeExpectedOnceSettled(float now);
     void DrawUnseen(const Program& program, const Material& material);
+
+    /// The batches at the back of the scene that are plain and unlit look the same while their triangles and the view
+    /// stay put. Once they have stayed so for three pictures, they are drawn on a surface of their own, which the
+    /// pictures after it copy instead of drawing them again. It tells from which batch on the scene is to be drawn.
+    size_t DrawStill(const Pass& pass, bool withDepthAndStencil, bool coversFirst);
+    static bool CanBeStill(const DrawList::Batch& batch);
 
     TextureCache _textures;
     LightMap _lightMap;
@@ -154,8 +162,18 @@ private:
     Surface _picture;
     Picture _read;
     Surface _copy;
-    /// Heaps of lit sprites, drawn unlit, to be lit once.
-    std::deque<Surface> _heaps;
+    /// A heap of lit sprites, drawn unlit, to be lit once.
+    struct Heap {
+        Surface layer;
+        /// What it was drawn of, as the still part of a scene's key tells.
+        std::vector<std::byte> key;
+        /// Of the two pictures before this one, how many in a row drew it the same.
+        int alike = 0;
+        bool drawn = false;
+    };
+    std::deque<Heap> _heaps;
+    /// Made anew for each heap.
+    std::vector<std::byte> _heapKey;
     /// Soft lit layers, lit and drawn where the light map lies and as coarsely.
     std::deque<Surface> _softLayers;
     std::vector<Apart> _apart;
@@ -168,6 +186,21 @@ private:
     /// The batches that cover, in order.
     std::vector<size_t> _covers;
     std::vector<Stretch> _stretches;
+    struct Still {
+        /// Only while the batches it holds, from the back, stay as they were.
+        std::optional<Surface> surface;
+        size_t count = 0;
+        /// What the pixels depend on: the target, its size and background, and where the view lies; then each batch's
+        /// looks and corners. The parts end where `ends` tells.
+        std::vector<std::byte> key;
+        std::vector<size_t> ends;
+        /// Those of the last picture.
+        std::vector<std::byte> lastKey;
+        std::vector<size_t> lastEnds;
+        /// How many of the batches the last picture had as the one before it.
+        size_t lastAlike = 0;
+    };
+    Still _still;
     std::string_view _copyName;
     bool _isSoftware = false;
 };

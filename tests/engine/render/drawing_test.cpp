@@ -180,6 +180,41 @@ TEST(Drawing, WhatIsBehindCoversThatMeetShowsOnlyWhereTheyPartWays) {
     EXPECT_THAT(stage.At(0.75f, 1.0f), Shows(kBlue));
 }
 
+// What is plain and unlit at the back, and stays put, is drawn once for the pictures after it: each is asked for three
+// pictures, which must agree, after every change.
+TEST(Drawing, WhatStaysPutAtTheBackShowsEveryChange) {
+    Stage stage(
+        R"({"name": "Far", "scale": 20, "components": {"SpriteRenderer": {"color": "#ff0000", "material": "unlit"}}},
+        {"name": "Cloud", "position": [-2, 0], "components": {"SpriteRenderer": {"color": "#0000ff", "material": "unlit", "sortingOrder": 1}}},
+        {"name": "Front", "position": [2, 0], "components": {"SpriteRenderer": {"color": "#00ff00", "sortingOrder": 2}}})");
+    const auto steady = [&](float x, float y) {
+        const Color first = stage.At(x, y);
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(stage.At(x, y), first) << x << " " << y;
+        return first;
+    };
+    EXPECT_THAT(steady(0, 0), Shows(kRed));
+    EXPECT_THAT(steady(-2, 0), Shows(kBlue));
+    const Color front = steady(2, 0);
+
+    stage.Get<SpriteRenderer>("Far").color = kGreen;
+    EXPECT_THAT(steady(0, 0), Shows(kGreen));
+    stage.Object("Cloud").SetLocalPosition(Vec2(0.0f));
+    EXPECT_THAT(steady(0, 0), Shows(kBlue));
+    EXPECT_THAT(steady(-2, 0), Shows(kGreen));
+    stage.Object("Camera").SetLocalPosition(Vec2(1.0f, 0.0f));
+    EXPECT_THAT(steady(0, 0), Shows(kBlue));
+    EXPECT_THAT(steady(-2, 0), Shows(kGreen));
+    stage.Object("Front").SetLocalPosition(Vec2(-2.0f, 0.0f));
+    EXPECT_THAT(steady(-2, 0), Shows(front));
+    EXPECT_THAT(steady(2, 0), Shows(kGreen));
+
+    stage.Object("Far").SetActive(false);
+    EXPECT_THAT(steady(2, 0), Shows(kBlack));
+    stage.Get<Camera>("Camera").backgroundColor = kRed;
+    EXPECT_THAT(steady(2, 0), Shows(kRed));
+    EXPECT_THAT(steady(0, 0), Shows(kBlue));
+}
+
 // A window's picture leaves a page out until the page is read and made on the device by a thread of its own; then the
 // art looks as it does when drawn at once.
 TEST(Drawing, ArtReadAheadIsLeftOutUntilItIsAllThereAndThenLooksTheSame) {

@@ -78,6 +78,29 @@ TEST(Light, AHeapOfLitSpritesIsLitWhereItLies) {
     EXPECT_THAT(stage.At(0.8f, 0), Shows(kBlack));
 }
 
+// A heap that lies as it did in the last picture is not laid again; it is still lit anew, and a change to it shows.
+// Each place is asked for three pictures, which must agree.
+TEST(Light, AHeapThatStaysPutIsLitAnewAndShowsEveryChange) {
+    Stage stage = DarkRoom(R"({"each": 3, "scale": 2, "components": {"SpriteRenderer": {"color": "#00ff0080"}}},
+        {"name": "Top", "scale": 2, "components": {"SpriteRenderer": {"color": "#00ff0080"}}},
+        {"name": "Lamp", "position": [-1, 0], "components": {"Light": {"innerRadius": 0.6, "outerRadius": 0.8}}})");
+    const auto steady = [&](float x, float y) {
+        const Color first = stage.At(x, y);
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(stage.At(x, y), first) << x << " " << y;
+        return first;
+    };
+    EXPECT_THAT(steady(-0.8f, 0), Shows(Color(0.0625f, 1.0f, 0.0625f, 1.0f)));
+    EXPECT_THAT(steady(0.8f, 0), Shows(kBlack));
+
+    stage.Object("Lamp").SetPosition({1, 0});
+    EXPECT_THAT(steady(0.8f, 0), Shows(Color(0.0625f, 1.0f, 0.0625f, 1.0f)));
+    EXPECT_THAT(steady(-0.8f, 0), Shows(kBlack));
+    stage.Get<SpriteRenderer>("Top").color = {1, 0, 0, 0.5f};
+    EXPECT_THAT(steady(0.8f, 0), Shows(Color(0.5625f, 0.5f, 0.0625f, 1.0f)));
+    stage.Object("Top").SetActive(false);
+    EXPECT_THAT(steady(0.8f, 0), Shows(Color(0.125f, 1.0f, 0.125f, 1.0f)));
+}
+
 TEST(Shadow, FallsBehindACasterWithASoftEdge) {
     for (const std::string_view caster :
          {R"("components": {"ShadowCaster": {}})", R"("scale": [-1, 1], "components": {"ShadowCaster": {}})",
