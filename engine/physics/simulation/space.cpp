@@ -13,7 +13,7 @@ constexpr int kPositionIterations = 3;
 /// change one of them.
 constexpr uint32_t kShapesPerCarrier = 64;
 
-bool ByShapes(const Contact& x, const Contact& y) { return std::pair(x.a->id, x.b->id) < std::pair(y.a->id, y.b->id); }
+bool ByShapes(const Contact& x, const Contact& y) { return x.ids < y.ids; }
 
 b2Body* CreateStaticBody(b2World& world) {
     const b2BodyDef definition;
@@ -131,8 +131,7 @@ void Space::FindCollisions() {
         Shape* b = OwnerOf<Shape>(*contact->GetFixtureB());
         const Vec2 point = FromBox2D(manifold.points[0]);
         const Vec2 normal = FromBox2D(manifold.normal);
-        _collisions.push_back(a->id < b->id ? Contact{a, b, false, point, normal}
-                                            : Contact{b, a, false, point, -normal});
+        _collisions.push_back(Contact::Between(a, b, /*isTrigger=*/false, point, normal));
     }
 
     std::sort(_collisions.begin(), _collisions.end(), ByShapes);
