@@ -103,12 +103,7 @@ void PhysicsSystem::WriteTransforms() {
 
     _writingTransforms = true;
     for (size_t i = 0; i < _moved.size(); ++i) {
-        // A move is told to the object's components.
-        constexpr size_t kComponents = 2;
-        if (i + kComponents < _moved.size()) {
-            for (const auto& component : _moved[i + kComponents].body->Object().Components())
-                __builtin_prefetch(component.get());
-        }
+        FetchAhead(_moved, i);
         _moved[i].body->WriteTransform();
     }
     _writingTransforms = false;
@@ -182,6 +177,7 @@ void PhysicsSystem::FetchAhead(std::span<sim::Body* const> bodies, size_t next) 
         const auto* place = reinterpret_cast<const char*>(object);
         for (size_t line = 0; line < 3; ++line) __builtin_prefetch(place + line * 64);
     };
+    if (next + 2 * kBodies < bodies.size()) __builtin_prefetch(bodies[next + 2 * kBodies]);
     if (next + kBodies < bodies.size()) __builtin_prefetch(bodies[next + kBodies]->Owner());
     if (next + kObjects < bodies.size())
         fetchObject(&static_cast<RigidBody*>(bodies[next + kObjects]->Owner())->Object());
@@ -189,6 +185,27 @@ void PhysicsSystem::FetchAhead(std::span<sim::Body* const> bodies, size_t next) 
         const SceneObject& object = static_cast<RigidBody*>(bodies[next + kParents]->Owner())->Object();
         __builtin_prefetch(object.Components().data());
         if (object.Parent()) fetchObject(object.Parent());
+    }
+}
+
+void PhysicsSystem::FetchAhead(std::span<const MovedBody> moved, size_t next) {
+    constexpr size_t kBodies = 12;
+    constexpr size_t kObjects = 8;
+    constexpr size_t kParts = 4;
+    const auto fetch = [](const void* thing, size_t lines) {
+        for (size_t line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(thing) + line * 64);
+    };
+    if (next + kBodies < moved.size()) fetch(moved[next + kBodies].body, 3);
+    if (next + kObjects < moved.size()) {
+        const RigidBody& body = *moved[next + kObjects].body;
+        fetch(body._body.get(), 1);
+        fetch(&body.Object(), 3);
+    }
+    if (next + kParts < moved.size()) {
+        const SceneObject& object = moved[next + kParts].body->Object();
+        if (object.Parent()) fetch(object.Parent(), 2);
+        // A move is told to the object's components.
+        for (const auto& component : object.Components()) fetch(component.get(), 1);
     }
 }
 

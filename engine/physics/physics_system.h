@@ -53,6 +53,8 @@ private:
     /// The same for writing the places of moved bodies: each body, its object, and the object's parent, which the
     /// place is worked out from.
     static void FetchAhead(std::span<sim::Body* const> bodies, size_t next);
+    /// And for the moves themselves, which read the body, its object, the object's parent and its components.
+    static void FetchAhead(std::span<const MovedBody> moved, size_t next);
     /// The components added and the colliders and bodies brought up to date, so far.
     std::pair<uint64_t, uint64_t> Listeners() const;
     /// False if nobody listens.

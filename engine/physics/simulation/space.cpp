@@ -105,10 +105,22 @@ void Space::Step(float seconds) {
     _tethers.Update();
     _world.Step(seconds, kVelocityIterations, kPositionIterations);
 
-    _movedBodies.clear();
+    // The bodies are gathered first, so that each can be fetched some bodies ahead of the one at hand.
+    _steppedBodies.clear();
     for (b2Body* native = _world.GetBodyList(); native; native = native->GetNext()) {
-        Body* body = OwnerOf<Body>(*native);
-        if (body && body->FinishStep()) _movedBodies.push_back(body);
+        if (Body* body = OwnerOf<Body>(*native)) _steppedBodies.push_back(body);
+    }
+    _movedBodies.clear();
+    for (size_t i = 0; i < _steppedBodies.size(); ++i) {
+        constexpr size_t kBodies = 8;
+        if (i + kBodies < _steppedBodies.size()) {
+            const auto* place = reinterpret_cast<const char*>(_steppedBodies[i + kBodies]);
+            __builtin_prefetch(place);
+            __builtin_prefetch(place + 64);
+        }
+        if (i + kBodies / 2 < _steppedBodies.size())
+            __builtin_prefetch(_steppedBodies[i + kBodies / 2]->_shapes.data());
+        if (_steppedBodies[i]->FinishStep()) _movedBodies.push_back(_steppedBodies[i]);
     }
 
     _changes.begun.clear();
