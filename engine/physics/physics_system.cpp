@@ -77,7 +77,9 @@ void PhysicsSystem::FixedStep() {
 
     ReportEnded(_space.Changes().ended);
     for (const sim::Contact& contact : _space.Changes().begun) {
-        if (contact.isTrigger) _watchedOverlaps.push_back(contact);
+        if (contact.isTrigger) {
+            _watchedOverlaps.push_back({contact.a, contact.b, {&ColliderOf(contact.a), &ColliderOf(contact.b)}});
+        }
         Report(contact, contact.isTrigger ? Hook::TriggerEnter : Hook::CollisionEnter);
     }
     ReportLasting();
@@ -101,12 +103,7 @@ void PhysicsSystem::WriteTransforms() {
 
     _writingTransforms = true;
     for (size_t i = 0; i < _moved.size(); ++i) {
-        // A move is told to the object's components.
-        constexpr size_t kComponents = 2;
-        if (i + kComponents < _moved.size()) {
-            for (const auto& component : _moved[i + kComponents].body->Object().Components())
-                __builtin_prefetch(component.get());
-        }
+        FetchAhead(_moved, i);
         _moved[i].body->WriteTransform();
     }
     _writingTransforms = false;
@@ -115,7 +112,9 @@ void PhysicsSystem::WriteTransforms() {
 void PhysicsSystem::ReportEnded(std::span<const sim::Contact> contacts) {
     for (const sim::Contact& contact : contacts) {
         if (contact.isTrigger) {
-            std::erase_if(_watchedOverlaps, [&](const sim::Contact& watched) { return watched.SameShapes(contact); });
+            std::erase_if(_watchedOverlaps, [&](const WatchedOverlap& watched) {
+                return watched.a == contact.a && watched.b == contact.b;
+            });
         }
         Report(contact, contact.isTrigger ? Hook::TriggerExit : Hook::CollisionExit);
     }
@@ -124,9 +123,9 @@ void PhysicsSystem::ReportEnded(std::span<const sim::Contact> contacts) {
 void PhysicsSystem::ReportLasting() {
     // The contacts ahead of the one at hand have not been moved yet.
     size_t next = 0;
-    std::erase_if(_watchedOverlaps, [&](const sim::Contact& contact) {
+    std::erase_if(_watchedOverlaps, [&](WatchedOverlap& overlap) {
         FetchAhead(_watchedOverlaps, next++);
-        return IsStillOn(contact) && !Report(contact, Hook::TriggerStay);
+        return !ReportStay(overlap);
     });
 
     // Going by the ids, what nobody listened to is passed over without reading the colliders or their objects.
@@ -137,37 +136,35 @@ void PhysicsSystem::ReportLasting() {
     for (const sim::Contact& contact : _space.Collisions()) {
         // A callback may have given some of them a listener.
         if (Listeners() != listeners) unheard = _unheard.end();
-        const std::pair ids(contact.a->id, contact.b->id);
-        while (unheard != _unheard.end() && *unheard < ids) ++unheard;
-        const bool known = unheard != _unheard.end() && *unheard == ids;
-        if (known || (IsStillOn(contact) && !Report(contact, Hook::CollisionStay))) _stillUnheard.push_back(ids);
+        while (unheard != _unheard.end() && *unheard < contact.ids) ++unheard;
+        const bool known = unheard != _unheard.end() && *unheard == contact.ids;
+        if (known || (IsStillOn(contact) && !Report(contact, Hook::CollisionStay)))
+            _stillUnheard.push_back(contact.ids);
     }
     std::swap(_unheard, _stillUnheard);
     _unheardWhen = listeners;
     if (Listeners() != listeners) _unheard.clear();
 }
 
-void PhysicsSystem::FetchAhead(std::span<const sim::Contact> contacts, size_t next) {
-    constexpr size_t kShapes = 12;
-    constexpr size_t kColliders = 6;
-    constexpr size_t kObjects = 3;
-    if (next + kShapes < contacts.size()) {
-        __builtin_prefetch(contacts[next + kShapes].a);
-        __builtin_prefetch(contacts[next + kShapes].b);
-    }
-    if (next + kColliders < contacts.size()) {
-        for (const sim::Shape* shape : {contacts[next + kColliders].a, contacts[next + kColliders].b}) {
-            __builtin_prefetch(shape->owner);
+void PhysicsSystem::FetchAhead(std::span<const WatchedOverlap> overlaps, size_t next) {
+    constexpr size_t kColliders = 8;
+    constexpr size_t kObjects = 4;
+    if (next + kColliders < overlaps.size()) {
+        for (const Collider* collider : overlaps[next + kColliders].colliders) {
+            // Its first line says whether it is on, and its second holds its body.
+            const auto* place = reinterpret_cast<const char*>(collider);
+            __builtin_prefetch(place);
+            __builtin_prefetch(place + 64);
         }
     }
-    if (next + kObjects < contacts.size()) {
-        for (const sim::Shape* shape : {contacts[next + kObjects].a, contacts[next + kObjects].b}) {
-            // Whether an object listens is kept in its second and third cache lines.
-            const Collider& collider = ColliderOf(shape);
-            const auto* object = reinterpret_cast<const char*>(&collider.Object());
+    if (next + kObjects < overlaps.size()) {
+        const WatchedOverlap& overlap = overlaps[next + kObjects];
+        for (size_t side = 0; side < 2; ++side) {
+            if (!overlap.heard[side]) continue;
+            const auto* object = reinterpret_cast<const char*>(&overlap.colliders[side]->Object());
             __builtin_prefetch(object + 64);
             __builtin_prefetch(object + 128);
-            collider._lastBody.Id().FetchAhead();
+            overlap.colliders[side]->_lastBody.Id().FetchAhead();
         }
     }
 }
@@ -180,6 +177,7 @@ void PhysicsSystem::FetchAhead(std::span<sim::Body* const> bodies, size_t next) 
         const auto* place = reinterpret_cast<const char*>(object);
         for (size_t line = 0; line < 3; ++line) __builtin_prefetch(place + line * 64);
     };
+    if (next + 2 * kBodies < bodies.size()) __builtin_prefetch(bodies[next + 2 * kBodies]);
     if (next + kBodies < bodies.size()) __builtin_prefetch(bodies[next + kBodies]->Owner());
     if (next + kObjects < bodies.size())
         fetchObject(&static_cast<RigidBody*>(bodies[next + kObjects]->Owner())->Object());
@@ -190,19 +188,33 @@ void PhysicsSystem::FetchAhead(std::span<sim::Body* const> bodies, size_t next) 
     }
 }
 
+void PhysicsSystem::FetchAhead(std::span<const MovedBody> moved, size_t next) {
+    constexpr size_t kBodies = 12;
+    constexpr size_t kObjects = 8;
+    constexpr size_t kParts = 4;
+    const auto fetch = [](const void* thing, size_t lines) {
+        for (size_t line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(thing) + line * 64);
+    };
+    if (next + kBodies < moved.size()) fetch(moved[next + kBodies].body, 3);
+    if (next + kObjects < moved.size()) {
+        const RigidBody& body = *moved[next + kObjects].body;
+        fetch(body._body.get(), 1);
+        fetch(&body.Object(), 3);
+    }
+    if (next + kParts < moved.size()) {
+        const SceneObject& object = moved[next + kParts].body->Object();
+        if (object.Parent()) fetch(object.Parent(), 2);
+        // A move is told to the object's components.
+        for (const auto& component : object.Components()) fetch(component.get(), 1);
+    }
+}
+
 std::pair<uint64_t, uint64_t> PhysicsSystem::Listeners() const {
     return {World::Get().ComponentsAdded(), _synchronized};
 }
 
-bool PhysicsSystem::Report(const sim::Contact& contact, Hook hook) {
-    Collider& a = ColliderOf(contact.a);
-    Collider& b = ColliderOf(contact.b);
-    const bool aListens = Tell(a, b, contact, -contact.normal, hook);
-    const bool bListens = Tell(b, a, contact, contact.normal, hook);
-    return aListens || bListens;
-}
-
-bool PhysicsSystem::Tell(Collider& own, Collider& other, const sim::Contact& contact, Vec2 normal, Hook hook) {
+template <class Send>
+bool PhysicsSystem::Tell(const Collider& own, Hook hook, const Send& send) {
     const RigidBody* body = own._lastBody.Get();
     SceneObject* bodyObject = body && &body->Object() != &own.Object() ? &body->Object() : nullptr;
 
@@ -210,12 +222,40 @@ bool PhysicsSystem::Tell(Collider& own, Collider& other, const sim::Contact& con
     for (SceneObject* object : {&own.Object(), bodyObject}) {
         if (!object || !object->Wants(hook)) continue;
         listens = true;
-        if (!object->IsActive()) continue;
-        if (contact.isTrigger) {
-            object->SendTrigger(hook, other);
-        } else {
-            object->SendCollision(hook, {other, own, contact.point, normal});
-        }
+        if (object->IsActive()) send(*object);
     }
     return listens;
+}
+
+bool PhysicsSystem::Report(const sim::Contact& contact, Hook hook) {
+    Collider& a = ColliderOf(contact.a);
+    Collider& b = ColliderOf(contact.b);
+    if (contact.isTrigger) {
+        const bool aListens = Tell(a, hook, [&](SceneObject& object) { object.SendTrigger(hook, b); });
+        const bool bListens = Tell(b, hook, [&](SceneObject& object) { object.SendTrigger(hook, a); });
+        return aListens || bListens;
+    }
+    const bool aListens =
+        Tell(a, hook, [&](SceneObject& object) { object.SendCollision(hook, {b, a, contact.point, -contact.normal}); });
+    const bool bListens =
+        Tell(b, hook, [&](SceneObject& object) { object.SendCollision(hook, {a, b, contact.point, contact.normal}); });
+    return aListens || bListens;
+}
+
+bool PhysicsSystem::ReportStay(WatchedOverlap& overlap) const {
+    Collider& a = *overlap.colliders[0];
+    Collider& b = *overlap.colliders[1];
+    // A callback earlier in the step may have switched one of them off. The overlap ends with the next step.
+    if (!a.IsLive() || !b.IsLive()) return true;
+    // A side that nobody listened to is passed over until the listeners may have changed, a callback on the other
+    // side included.
+    const std::pair<uint64_t, uint64_t> listeners = Listeners();
+    for (size_t side = 0; side < 2; ++side) {
+        if (!overlap.heard[side] && overlap.heardWhen == Listeners()) continue;
+        Collider& other = side == 0 ? b : a;
+        overlap.heard[side] = Tell(*overlap.colliders[side], Hook::TriggerStay,
+                                   [&](SceneObject& object) { object.SendTrigger(Hook::TriggerStay, other); });
+    }
+    overlap.heardWhen = listeners;
+    return overlap.heard[0] || overlap.heard[1];
 }

@@ -29,29 +29,47 @@ private:
         RigidBody* body;
     };
 
+    /// A trigger overlap whose stays somebody may want. It keeps what a stay needs, so that a step reads neither the
+    /// shapes nor, on a side that nobody listens to, the collider's objects.
+    struct WatchedOverlap {
+        const sim::Shape* a;
+        const sim::Shape* b;
+        std::array<Collider*, 2> colliders;
+        /// Whether anybody listened on each side, when the components added and the colliders and bodies brought up
+        /// to date were these.
+        std::pair<uint64_t, uint64_t> heardWhen{UINT64_MAX, UINT64_MAX};
+        std::array<bool, 2> heard{};
+    };
+
     void FixedStep() override;
     void CatchUp(PhysicsComponent::Stage stage);
     void WriteTransforms();
     void ReportEnded(std::span<const sim::Contact> contacts);
     void ReportLasting();
-    /// Reporting a contact goes from its shapes to their colliders and on to their objects and bodies, which in a big
-    /// scene lie far apart in memory and far from those of the contact before. Each is fetched some contacts ahead of
-    /// the one that needs it, and the one before it in that chain some contacts ahead again.
-    static void FetchAhead(std::span<const sim::Contact> contacts, size_t next);
+    /// Reporting a stay goes from the colliders to their objects and bodies, which in a big scene lie far apart in
+    /// memory and far from those of the overlap before. Each is fetched some overlaps ahead of the one that needs it,
+    /// and the one before it in that chain some overlaps ahead again.
+    static void FetchAhead(std::span<const WatchedOverlap> overlaps, size_t next);
     /// The same for writing the places of moved bodies: each body, its object, and the object's parent, which the
     /// place is worked out from.
     static void FetchAhead(std::span<sim::Body* const> bodies, size_t next);
+    /// And for the moves themselves, which read the body, its object, the object's parent and its components.
+    static void FetchAhead(std::span<const MovedBody> moved, size_t next);
     /// The components added and the colliders and bodies brought up to date, so far.
     std::pair<uint64_t, uint64_t> Listeners() const;
     /// False if nobody listens.
     static bool Report(const sim::Contact& contact, Hook hook);
-    static bool Tell(Collider& own, Collider& other, const sim::Contact& contact, Vec2 normal, Hook hook);
+    bool ReportStay(WatchedOverlap& overlap) const;
+    /// Calls `send` on the collider's object and on its body's, those of them that are active and have a component
+    /// that may override the hook. False if neither has one.
+    template <class Send>
+    static bool Tell(const Collider& own, Hook hook, const Send& send);
 
     sim::Space _space;
     std::array<std::vector<Ref<PhysicsComponent>>, 3> _stale;
     std::vector<MovedBody> _moved;
     /// The trigger overlaps whose stays somebody may want.
-    std::vector<sim::Contact> _watchedOverlaps;
+    std::vector<WatchedOverlap> _watchedOverlaps;
     /// The collisions whose stays nobody listened to, by their shapes' ids, in the order of the space's list. They
     /// hold until a component is added or a collider or body changes, either of which may give them a listener.
     std::vector<std::pair<uint32_t, uint32_t>> _unheard;

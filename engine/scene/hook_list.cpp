@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr size_t kFetchAhead = 32;
+constexpr size_t kFetchAhead = 64;
 
 }  // namespace
 

@@ -160,6 +160,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
     component->_type = &type;
     component->_place = World::Get()._nextPlace++;
     _hooks |= ~type.absentHooks;
+    SetQuietMoves(false);
     return *_components.emplace_back(std::move(component));
 }
 
@@ -169,7 +170,10 @@ void SceneObject::Wake(Component& component) {
 
 void SceneObject::Link(SceneObject* parent, bool keepWorldPlace) {
     _parent = parent;
-    if (parent) parent->_children.push_back(this);
+    if (parent) {
+        parent->_children.push_back(this);
+        parent->SetQuietMoves(false);
+    }
     Transform::Attach(parent, keepWorldPlace);
 }
 
@@ -190,6 +194,8 @@ void SceneObject::OnMoved() {
     MarkMoved();
     for (SceneObject* child : _children) child->OnMoved();
     Send(Hook::TransformChanged, [](Component& component) { component.OnTransformChanged(); });
+    // Until a child or a component comes, a move of an object with neither needs no more than the mark.
+    SetQuietMoves(_children.empty() && (_hooks & Component::Bit(Hook::TransformChanged)) == 0);
 }
 
 void SceneObject::OnBadNumber() const { Log::Error("{} was given a place that is not a number", Path()); }

@@ -19,7 +19,11 @@ void Transform::SetLocal(Vec3 position, float degrees, Vec3 scale) {
     _position = position;
     _rotation = degrees;
     _scale = scale;
-    OnMoved();
+    if (_quietMoves) {
+        MarkMoved();
+    } else {
+        OnMoved();
+    }
 }
 
 void Transform::Attach(const Transform* parent, bool keepWorldPlace) {

@@ -43,6 +43,8 @@ protected:
 
     void Attach(const Transform* parent, bool keepWorldPlace);
     void MarkMoved() { _stale = true; }
+    /// Whether a move is no more than marking the place as stale, with nobody to tell: OnMoved is then passed over.
+    void SetQuietMoves(bool quiet) { _quietMoves = quiet; }
     virtual void OnMoved() = 0;
     virtual void OnBadNumber() const = 0;
 
@@ -71,6 +73,7 @@ private:
     Vec3 _scale{1.0f};
     float _rotation = 0.0f;
     mutable bool _stale = true;
+    bool _quietMoves = false;
     const Transform* _parentTransform = nullptr;
     mutable Place _place;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/physics/physics_types.h"
@@ -71,11 +72,20 @@ struct Shape {
 
 /// A trigger overlap or a collision between two shapes.
 struct Contact {
+    /// With the older shape first, and the normal turned to match.
+    static Contact Between(Shape* first, Shape* second, bool isTrigger, Vec2 point = Vec2(0.0f),
+                           Vec2 normal = Vec2(0.0f)) {
+        return first->id < second->id ? Contact{first, second, {first->id, second->id}, isTrigger, point, normal}
+                                      : Contact{second, first, {second->id, first->id}, isTrigger, point, -normal};
+    }
+
     bool SameShapes(const Contact& other) const { return a == other.a && b == other.b; }
 
     /// The older of the two.
     Shape* a;
     Shape* b;
+    /// Their ids, by which contacts are sorted and matched: kept here, since the shapes lie far apart in memory.
+    std::pair<uint32_t, uint32_t> ids;
     bool isTrigger;
     Vec2 point{0.0f};
     /// From a towards b.

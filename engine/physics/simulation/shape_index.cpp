@@ -26,7 +26,7 @@ bool Holds(std::span<Shape* const> shapes, const Shape* shape) {
     return std::find(shapes.begin(), shapes.end(), shape) != shapes.end();
 }
 
-Contact TriggerPair(Shape* a, Shape* b) { return a->id < b->id ? Contact{a, b, true} : Contact{b, a, true}; }
+Contact TriggerPair(Shape* a, Shape* b) { return Contact::Between(a, b, /*isTrigger=*/true); }
 
 }  // namespace
 

@@ -13,7 +13,7 @@ constexpr int kPositionIterations = 3;
 /// change one of them.
 constexpr uint32_t kShapesPerCarrier = 64;
 
-bool ByShapes(const Contact& x, const Contact& y) { return std::pair(x.a->id, x.b->id) < std::pair(y.a->id, y.b->id); }
+bool ByShapes(const Contact& x, const Contact& y) { return x.ids < y.ids; }
 
 b2Body* CreateStaticBody(b2World& world) {
     const b2BodyDef definition;
@@ -105,10 +105,22 @@ void Space::Step(float seconds) {
     _tethers.Update();
     _world.Step(seconds, kVelocityIterations, kPositionIterations);
 
-    _movedBodies.clear();
+    // The bodies are gathered first, so that each can be fetched some bodies ahead of the one at hand.
+    _steppedBodies.clear();
     for (b2Body* native = _world.GetBodyList(); native; native = native->GetNext()) {
-        Body* body = OwnerOf<Body>(*native);
-        if (body && body->FinishStep()) _movedBodies.push_back(body);
+        if (Body* body = OwnerOf<Body>(*native)) _steppedBodies.push_back(body);
+    }
+    _movedBodies.clear();
+    for (size_t i = 0; i < _steppedBodies.size(); ++i) {
+        constexpr size_t kBodies = 8;
+        if (i + kBodies < _steppedBodies.size()) {
+            const auto* place = reinterpret_cast<const char*>(_steppedBodies[i + kBodies]);
+            __builtin_prefetch(place);
+            __builtin_prefetch(place + 64);
+        }
+        if (i + kBodies / 2 < _steppedBodies.size())
+            __builtin_prefetch(_steppedBodies[i + kBodies / 2]->_shapes.data());
+        if (_steppedBodies[i]->FinishStep()) _movedBodies.push_back(_steppedBodies[i]);
     }
 
     _changes.begun.clear();
@@ -131,8 +143,7 @@ void Space::FindCollisions() {
         Shape* b = OwnerOf<Shape>(*contact->GetFixtureB());
         const Vec2 point = FromBox2D(manifold.points[0]);
         const Vec2 normal = FromBox2D(manifold.normal);
-        _collisions.push_back(a->id < b->id ? Contact{a, b, false, point, normal}
-                                            : Contact{b, a, false, point, -normal});
+        _collisions.push_back(Contact::Between(a, b, /*isTrigger=*/false, point, normal));
     }
 
     std::sort(_collisions.begin(), _collisions.end(), ByShapes);

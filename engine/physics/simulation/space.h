@@ -51,6 +51,7 @@ private:
     uint32_t _staticPlacings = 0;
     uint32_t _lastShapeId = 0;
 
+    std::vector<Body*> _steppedBodies;
     std::vector<Body*> _movedBodies;
     ContactChanges _changes;
     std::vector<Contact> _collisions;

@@ -32,6 +32,30 @@ TEST(Triggers, ReportEnterStayAndExitWhateverTheBodies) {
     }
 }
 
+TEST(Triggers, StayForAListenerThatComesLateOrThatTheColliderMovesTo) {
+    PhysicsScene scene;
+    BoxCollider& zone = scene.Box("Zone", Vec2(0.0f), Vec2(2.0f));
+    zone.SetTrigger(true);
+    BoxCollider& visitor = scene.Box("Visitor", Vec2(0.0f), Vec2(1.0f));
+    RigidBody& cart = scene.Add("Cart", {0.0f, -5.0f}).Add<RigidBody>();
+    cart.SetKinematic(true);
+    ContactLog& zoneLog = scene.Watch(zone);
+    ContactLog& cartLog = scene.Watch(cart);
+    scene.RunFrames(3);
+    ASSERT_GT(zoneLog.stays, 0);
+
+    ContactLog& visitorLog = scene.Watch(visitor);
+    scene.RunFrames(3);
+    EXPECT_EQ(visitorLog.stays, 3);
+
+    visitor.Object().SetParent(&cart.Object());
+    scene.RunFrames(3);
+    EXPECT_EQ(visitor.Body(), &cart);
+    EXPECT_EQ(cartLog.Take() + visitorLog.Take(), "");
+    EXPECT_EQ(cartLog.stays, 3);
+    EXPECT_EQ(visitorLog.stays, 6);
+}
+
 TEST(Contacts, EveryWayOfSwitchingAColliderOffIsOneExit) {
     const std::function<void(RigidBody&)> ways[] = {
         [](RigidBody& body) { body.Get<Collider>()->SetEnabled(false); },

@@ -201,4 +201,31 @@ TEST(Transform, MirrorsAndKeepsTheWorldPlaceWhenReparented) {
     EXPECT_LT(Distance(b.Position(), {4.0f, 4.0f}), 1e-4f);
 }
 
+/// Counts the moves that its object is told of.
+class MoveCount : public Component {
+public:
+    int moves = 0;
+
+private:
+    void OnTransformChanged() override { ++moves; }
+};
+
+TEST(Transform, MovesReachAChildOrAListenerThatCameAfterTheObjectMovedAlone) {
+    TestScene scene(R"([{"name": "P"}, {"name": "C", "position": [1, 0]}])");
+    SceneObject& parent = scene.Object("P");
+    SceneObject& child = scene.Object("C");
+    for (int i = 0; i < 2; ++i) parent.Translate({1.0f, 0.0f});
+
+    child.SetParent(&parent);
+    EXPECT_LT(Distance(child.Position(), {1.0f, 0.0f}), 1e-5f);
+    parent.Translate({1.0f, 0.0f});
+    EXPECT_LT(Distance(child.Position(), {2.0f, 0.0f}), 1e-5f);
+
+    child.SetParent(nullptr);
+    for (int i = 0; i < 2; ++i) parent.Translate({1.0f, 0.0f});
+    const MoveCount& count = parent.Add<MoveCount>();
+    parent.Translate({1.0f, 0.0f});
+    EXPECT_EQ(count.moves, 1);
+}
+
 }  // namespace
