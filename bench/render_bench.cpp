@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/render/render_system.h"
@@ -54,12 +55,19 @@ bool Load(benchmark::State& state, World& world, std::string_view scene) {
     return true;
 }
 
-/// Includes reading the pixels back, which stands in for showing them.
-void DrawLitRoom(benchmark::State& state) {
+/// One frame after another, as in play: the candles flicker and the motes drift. With `panning`, the view slides to
+/// and fro as it follows her across the room, so nothing at the back of it stays put. Includes reading the pixels back,
+/// which stands in for showing them.
+void DrawLitRoom(benchmark::State& state, bool panning) {
     World world;
     if (!Load(state, world, kLitRoom)) return;
+    SceneObject& camera = *world.Find("Camera");
     RenderSystem::Get().Capture();
-    for (auto _ : state) benchmark::DoNotOptimize(RenderSystem::Get().Capture());
+    for (int frame = 0; auto _ : state) {
+        if (panning) camera.SetPosition({0.8f * std::sin(0.02f * static_cast<float>(++frame)), 0.0f});
+        world.Frame();
+        benchmark::DoNotOptimize(RenderSystem::Get().Capture());
+    }
 }
 
 void BuildLitRoomsDrawLists(benchmark::State& state) {
@@ -82,7 +90,8 @@ void PanThroughTheTowerHeadless(benchmark::State& state) {
     }
 }
 
-BENCHMARK(DrawLitRoom)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLitRoom, Still, false)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLitRoom, Panning, true)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLitRoomsDrawLists)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PanThroughTheTowerHeadless)->Unit(benchmark::kMicrosecond);
 
