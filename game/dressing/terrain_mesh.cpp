@@ -37,7 +37,42 @@ void AddConvex(Mesh& mesh, const Sprite& sprite, std::span<const Vec2> polygon, 
     }
 }
 
-/// Tiles the inside, darker the further it lies from the open air.
+/// The part of a convex polygon to the left of the upright line through `x`, or to its right. Where an edge crosses
+/// the line the new corner lies exactly on it, so that pieces cut at one line meet there exactly.
+void KeepBeside(std::span<const Vec2> polygon, float x, bool left, Polygon& kept) {
+    kept.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i];
+        const Vec2 b = polygon[(i + 1) % polygon.size()];
+        const float sideOfA = left ? x - a.x : a.x - x;
+        const float sideOfB = left ? x - b.x : b.x - x;
+        if (sideOfA >= 0.0f) kept.push_back(a);
+        if (sideOfA * sideOfB < 0.0f) kept.push_back({x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)});
+    }
+}
+
+/// Shades closer than this in every channel are taken as the same: they differ by a small share of a level of eight
+/// bits, more than rounding far from the origin.
+constexpr float kSameShade = 2.5e-4f;
+
+/// A shade that changes evenly in every direction, as it does between the corners of a triangle.
+struct Plane {
+    Vec2 origin;
+    Color shade;
+    Color alongX, alongY;
+
+    Color At(Vec2 point) const { return shade + alongX * (point.x - origin.x) + alongY * (point.y - origin.y); }
+};
+
+/// A piece of the fill with a level bottom and top.
+struct Quad {
+    Vec2 bottomLeft, bottomRight, topRight, topLeft;
+};
+
+/// Tiles the inside, darker the further it lies from the open air. The shade is worked out at the corners of cells,
+/// and cells over which it changes evenly are laid as one, along each slice and up through the slices: it is drawn the
+/// same, and each triangle costs the rasteriser at its edges about as much again as inside it when it is as small as
+/// a cell.
 class FillBuilder {
 public:
     FillBuilder(const TerrainTheme& theme, std::span<const Edge> openEdges) : _theme(theme) {
@@ -48,17 +83,15 @@ public:
     }
 
     Mesh Build(const Outline& outline) {
-        // A fill that does not fade, as a back wall's, is one piece from corner to corner: a wall that fills the view
-        // then hides all behind it, which is not drawn at all.
+        // A fill that does not fade, as a back wall's, is cut only where the outline turns: a wall that fills the
+        // view then hides all behind it, which is not drawn at all.
         const bool fades = _theme.fade > 0.0f;
         for (const Outline::Trapezoid& slice : outline.Slices(fades ? kCell : 0.0f)) {
             FindOpeningsReaching(slice);
-            if (fades) {
-                AddSlice(slice);
-            } else {
-                AddCell({slice.begin(), slice.end()});
-            }
+            LayStacksBelow(slice[0].y);
+            AddSlice(slice, fades);
         }
+        LayStacksBelow(std::numeric_limits<float>::infinity());
         return std::move(_mesh);
     }
 
@@ -70,11 +103,17 @@ private:
         Rect litArea;
     };
 
+    /// Quads laid one on another from slice to slice, over which the shade changes evenly.
+    struct Stack {
+        Quad quad;
+        Plane plane;
+    };
+
     /// A large piece has many openings, and each lights only the slices near it: the others need not be asked about
     /// every corner of the slice's cells.
     void FindOpeningsReaching(const Outline::Trapezoid& slice) {
-        // Whether a cell is cut is also asked a cell beyond either side of it, and rounding must lose no opening.
-        const Rect bounds = Rect::Holding(slice).Grown(2.0f * kCell);
+        // Rounding must lose no opening.
+        const Rect bounds = Rect::Holding(slice).Grown(kCell);
         _reaching.clear();
         for (const Opening& opening : _openings) {
             if (opening.litArea.Overlaps(bounds)) _reaching.push_back(&opening);
@@ -92,31 +131,171 @@ private:
         return depth;
     }
 
-    /// Cuts the slice into cells, except where it is evenly dark.
-    void AddSlice(const Outline::Trapezoid& slice) {
-        const auto isDeep = [&](float x) { return DepthAt({x, slice[0].y}) + DepthAt({x, slice[2].y}) == 2.0f; };
-        const float right = std::max(slice[1].x, slice[2].x);
-        Polygon rest(slice.begin(), slice.end());
-        for (int column = static_cast<int>(std::floor(std::min(slice[0].x, slice[3].x) / kCell)) + 1;
-             column * kCell < right; ++column) {
-            const float x = column * kCell;
-            if (isDeep(x - kCell) && isDeep(x) && isDeep(x + kCell)) continue;
-            AddCell(KeepLeftOf(rest, {x, 0.0f}, {x, 1.0f}));
-            rest = KeepLeftOf(rest, {x, 1.0f}, {x, 0.0f});
-        }
-        AddCell(rest);
+    Color ShadeAt(Vec2 point) const {
+        const float light = 1.0f - DepthAt(point);
+        return Lerp(_theme.depthColor, kWhite, light * light);
     }
 
-    void AddCell(const Polygon& cell) {
-        AddConvex(_mesh, *_theme.fill, cell, [&](Vec2 point) {
-            const float light = 1.0f - DepthAt(point);
-            return Vertex{point, point / _theme.fill->size, Lerp(_theme.depthColor, kWhite, light * light)};
+    void ShadeCorners(std::span<const Vec2> cell, std::vector<Color>& shades) const {
+        shades.clear();
+        for (const Vec2 corner : cell) shades.push_back(ShadeAt(corner));
+    }
+
+    static bool Alike(Color a, Color b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Color(kSameShade))); }
+
+    static bool Fits(std::span<const Vec2> cell, std::span<const Color> shades, const Plane& plane) {
+        for (size_t i = 0; i < cell.size(); ++i) {
+            if (!Alike(shades[i], plane.At(cell[i]))) return false;
+        }
+        return true;
+    }
+
+    /// The shade over the cell, if it changes evenly across it.
+    static std::optional<Plane> PlaneOf(std::span<const Vec2> cell, std::span<const Color> shades) {
+        if (cell.size() < 3) return std::nullopt;
+        // Through the first corner and the two that span the most with it.
+        const Vec2 origin = cell[0];
+        size_t first = 1;
+        size_t second = 2;
+        for (size_t i = 1; i < cell.size(); ++i) {
+            for (size_t j = i + 1; j < cell.size(); ++j) {
+                if (std::abs(Cross(cell[i] - origin, cell[j] - origin)) >
+                    std::abs(Cross(cell[first] - origin, cell[second] - origin))) {
+                    first = i;
+                    second = j;
+                }
+            }
+        }
+        const Vec2 u = cell[first] - origin;
+        const Vec2 v = cell[second] - origin;
+        const float area = Cross(u, v);
+        if (!(std::abs(area) > 0.0f)) return std::nullopt;
+        const Color du = shades[first] - shades[0];
+        const Color dv = shades[second] - shades[0];
+        const Plane plane{origin, shades[0], (du * v.y - dv * u.y) / area, (dv * u.x - du * v.x) / area};
+        if (!Fits(cell, shades, plane)) return std::nullopt;
+        return plane;
+    }
+
+    /// Cuts the slice into cells a column wide, if it fades, and lays each run of them over which the shade changes
+    /// evenly as one.
+    void AddSlice(const Outline::Trapezoid& slice, bool cut) {
+        constexpr float kNone = std::numeric_limits<float>::infinity();
+        const float right = std::max(slice[1].x, slice[2].x);
+        // What is left to look at; what is left to lay begins at `start`, and the run ends at `runEnd`.
+        _ahead.assign(slice.begin(), slice.end());
+        float start = -kNone;
+        std::optional<Plane> run;
+        float runEnd = 0.0f;
+        const auto layRun = [&] {
+            KeepBeside(slice, start, false, _rest);
+            KeepBeside(_rest, runEnd, true, _piece);
+            Lay(_piece, *run);
+            start = runEnd;
+        };
+        for (int column = static_cast<int>(std::floor(std::min(slice[0].x, slice[3].x) / kCell)) + 1;
+             cut && column * kCell < right; ++column) {
+            const float x = column * kCell;
+            KeepBeside(_ahead, x, true, _cell);
+            KeepBeside(_ahead, x, false, _rest);
+            std::swap(_ahead, _rest);
+            if (_cell.size() < 3) continue;
+            ShadeCorners(_cell, _shades);
+            if (run && Fits(_cell, _shades, *run)) {
+                runEnd = x;
+                continue;
+            }
+            if (run) layRun();
+            run = PlaneOf(_cell, _shades);
+            runEnd = x;
+            if (!run) {
+                AddCell(_cell, _shades);
+                start = x;
+            }
+        }
+        if (_ahead.size() < 3) {
+            if (run) layRun();
+            return;
+        }
+        ShadeCorners(_ahead, _shades);
+        if (run && Fits(_ahead, _shades, *run)) {
+            KeepBeside(slice, start, false, _piece);
+            return Lay(_piece, *run);
+        }
+        if (run) layRun();
+        // What is left is what was not looked at.
+        if (const std::optional<Plane> plane = PlaneOf(_ahead, _shades)) return Lay(_ahead, *plane);
+        AddCell(_ahead, _shades);
+    }
+
+    void AddCell(std::span<const Vec2> cell, std::span<const Color> shades) {
+        size_t corner = 0;
+        AddConvex(_mesh, *_theme.fill, cell, [&](Vec2 point) { return MakeVertex(point, shades[corner++]); });
+    }
+
+    /// A quad may be stacked on, or wait for one; the rest goes straight into the mesh.
+    void Lay(const Polygon& cell, const Plane& plane) {
+        if (cell.size() < 3) return;
+        const std::optional<Quad> quad = QuadOf(cell);
+        if (!quad) {
+            return AddConvex(_mesh, *_theme.fill, cell, [&](Vec2 point) { return MakeVertex(point, plane.At(point)); });
+        }
+        const auto inLine = [](Vec2 from, Vec2 middle, Vec2 to) {
+            return std::abs(Cross(middle - from, to - from)) <= 1e-5f * Length(middle - from) * Length(to - from);
+        };
+        for (Stack& stack : _stacks) {
+            Quad& below = stack.quad;
+            if (below.topLeft == quad->bottomLeft && below.topRight == quad->bottomRight &&
+                inLine(below.bottomLeft, below.topLeft, quad->topLeft) &&
+                inLine(below.bottomRight, below.topRight, quad->topRight) &&
+                Alike(plane.At(quad->topLeft), stack.plane.At(quad->topLeft)) &&
+                Alike(plane.At(quad->topRight), stack.plane.At(quad->topRight))) {
+                below.topLeft = quad->topLeft;
+                below.topRight = quad->topRight;
+                return;
+            }
+        }
+        _stacks.push_back({*quad, plane});
+    }
+
+    /// The cell's corners as a quad, if it has a level bottom and top of some length, and no other corners.
+    static std::optional<Quad> QuadOf(const Polygon& cell) {
+        if (cell.size() != 4) return std::nullopt;
+        const auto [low, high] = Rect::Holding(cell);
+        std::vector<Vec2> bottom;
+        std::vector<Vec2> top;
+        for (const Vec2 corner : cell) {
+            if (corner.y == low.y) bottom.push_back(corner);
+            if (corner.y == high.y) top.push_back(corner);
+        }
+        if (bottom.size() != 2 || top.size() != 2) return std::nullopt;
+        const auto byX = [](Vec2 a, Vec2 b) { return a.x < b.x; };
+        std::sort(bottom.begin(), bottom.end(), byX);
+        std::sort(top.begin(), top.end(), byX);
+        if (!(bottom[0].x < bottom[1].x && top[0].x < top[1].x)) return std::nullopt;
+        return Quad{bottom[0], bottom[1], top[1], top[0]};
+    }
+
+    /// Lays the stacks that no slice from `height` up can go on.
+    void LayStacksBelow(float height) {
+        std::erase_if(_stacks, [&](const Stack& stack) {
+            if (stack.quad.topLeft.y >= height) return false;
+            const auto& [bottomLeft, bottomRight, topRight, topLeft] = stack.quad;
+            AddConvex(_mesh, *_theme.fill, std::array{bottomLeft, bottomRight, topRight, topLeft},
+                      [&](Vec2 point) { return MakeVertex(point, stack.plane.At(point)); });
+            return true;
         });
     }
+
+    Vertex MakeVertex(Vec2 point, Color shade) const { return {point, point / _theme.fill->size, shade}; }
 
     const TerrainTheme& _theme;
     std::vector<Opening> _openings;
     std::vector<const Opening*> _reaching;
+    std::vector<Stack> _stacks;
+    // Kept from cell to cell, for their memory.
+    Polygon _ahead, _rest, _cell, _piece;
+    std::vector<Color> _shades;
     Mesh _mesh;
 };
 

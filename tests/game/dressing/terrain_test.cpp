@@ -12,6 +12,23 @@ float ExposedLength(const Outline& outline, const std::vector<Outline>& others) 
     return length;
 }
 
+/// As the fill is drawn at that point: its vertices' colours blended across the triangle that holds it.
+Color ShadeAt(const Mesh& mesh, Vec2 point) {
+    for (size_t i = 0; i < mesh.triangles.size(); i += 3) {
+        const Vertex& a = mesh.vertices[mesh.triangles[i]];
+        const Vertex& b = mesh.vertices[mesh.triangles[i + 1]];
+        const Vertex& c = mesh.vertices[mesh.triangles[i + 2]];
+        const float area = Cross(b.position - a.position, c.position - a.position);
+        if (area == 0) continue;
+        const float u = Cross(c.position - b.position, point - b.position) / area;
+        const float v = Cross(a.position - c.position, point - c.position) / area;
+        if (u < 0 || v < 0 || u + v > 1) continue;
+        return a.color * u + b.color * v + c.color * (1 - u - v);
+    }
+    ADD_FAILURE() << "nothing is drawn at " << point.x << ", " << point.y;
+    return kClear;
+}
+
 float AreaOf(const Mesh& mesh) {
     float area = 0;
     for (size_t i = 0; i < mesh.triangles.size(); i += 3) {
@@ -61,38 +78,31 @@ TEST(Terrain, TheFillDarkensInwardsAndNotTowardsANeighbour) {
     TestScene scene;
     const auto theme = Asset<TerrainTheme>::Load("terrain/heart");
     const std::vector<Outline> neighbours{Box({8, -8}, {16, 0})};
-    int seamVertices = 0;
-    for (const Vertex& vertex : TerrainMesh::Build(*theme, Box({0, -8}, {8, 0}), neighbours).fill.vertices) {
-        if (vertex.position.y == 0) EXPECT_LT(Length(vertex.color - kWhite), 1e-3f);
-        if (vertex.position.x != 8 || std::abs(vertex.position.y + 4) > 2) continue;
-        EXPECT_EQ(vertex.color, theme->depthColor);
-        ++seamVertices;
+    const Mesh fill = TerrainMesh::Build(*theme, Box({0, -8}, {8, 0}), neighbours).fill;
+    for (const float x : {2.0f, 4.0f, 7.99f}) EXPECT_LT(Length(ShadeAt(fill, {x, -0.01f}) - kWhite), 0.02f) << x;
+    for (const float y : {-2.0f, -4.0f, -6.0f}) {
+        EXPECT_LT(Length(ShadeAt(fill, {7.99f, y}) - theme->depthColor), 1e-4f) << y;
     }
-    EXPECT_GT(seamVertices, 0);
 }
 
-// The ground is cut into slices, and the light from the open top reaches down through several of them.
-TEST(Terrain, TheFillFadesOverTheWholeReachOfTheLight) {
+// The ground is cut into slices, and the light from the open top reaches down through several of them. Where it
+// changes only with the depth, the pieces reach across the whole floor, and down through the dark below.
+TEST(Terrain, TheFillFadesOverTheWholeReachOfTheLightInFewPieces) {
     TestScene scene;
     const auto theme = Asset<TerrainTheme>::Load("terrain/heart");
     const float reach = theme->fade;
-    int halfLit = 0;
-    int dark = 0;
-    for (const Vertex& vertex : TerrainMesh::Build(*theme, Box({0, -8}, {8, 0}), {}).fill.vertices) {
-        // Far from the sides and from the underside, only the top lights it.
-        const float depth = -vertex.position.y;
-        if (std::abs(vertex.position.x - 4) > 2 || depth > 6) continue;
-        if (depth > reach * 0.3f && depth < reach * 0.8f) {
-            EXPECT_NE(vertex.color, theme->depthColor) << depth;
-            EXPECT_GT(Length(vertex.color - kWhite), 1e-3f) << depth;
-            ++halfLit;
-        } else if (depth > reach) {
-            EXPECT_EQ(vertex.color, theme->depthColor) << depth;
-            ++dark;
-        }
+    const Mesh fill = TerrainMesh::Build(*theme, Box({0, -8}, {40, 0}), {}).fill;
+    // Far from the sides and from the underside, only the top lights it, evenly along the floor.
+    for (const float depth : {0.2f, 0.5f, 0.9f, 1.3f, 2.0f, 5.0f}) {
+        const Color shade = ShadeAt(fill, {20, -depth});
+        const float light = 1 - std::min(depth / reach, 1.0f);
+        // The shade between the corners of a slice is drawn evenly, a little above the square.
+        const Color expected = Lerp(theme->depthColor, kWhite, light * light);
+        EXPECT_LT(Length(shade - expected), 0.02f) << depth;
+        for (const float x : {3.0f, 8.0f, 31.0f, 36.5f})
+            EXPECT_LT(Length(ShadeAt(fill, {x, -depth}) - shade), 1e-3f) << x;
     }
-    EXPECT_GT(halfLit, 2);
-    EXPECT_GT(dark, 0);
+    EXPECT_LT(fill.triangles.size() / 3, 100u);
 }
 
 TEST(Terrain, APieceLeftFarBehindIsDrawnTheSameOnComingBack) {
