@@ -267,19 +267,20 @@ TEST(Drawing, ArtReadAheadThatTurnsOutDamagedIsNamedOnceAndLeftOut) {
     EXPECT_EQ(stage.TakeErrors(), "");
 }
 
+// A page each, some 128 MiB in all, and none that the tests before them leave on the device.
+constexpr std::array kBigPages{
+    "heart/lantern_heart", "rite/blossom_tree",       "astral/orrery_outer",   "dungeon/vault", "thumbnails/0",
+    "valley/tower",        "portraits/darurur_stare", "portraits/tallow_calm", "zizare/pillar", "temple/arcade",
+    "story/page"};
+
 // Past their budget the device lets go of pages sooner, the one idle longest first: it is then read and made again
 // before it shows. One drawn of late stays.
 TEST(Drawing, PastTheBudgetThePageIdleLongestGoesFirst) {
-    // A page each, some 128 MiB in all, and none that the tests before it leave on the device.
-    constexpr std::array kSprites{
-        "heart/lantern_heart", "rite/blossom_tree",       "astral/orrery_outer",   "dungeon/vault", "thumbnails/0",
-        "valley/tower",        "portraits/darurur_stare", "portraits/tallow_calm", "zizare/pillar", "temple/arcade",
-        "story/page"};
     std::string objects;
-    for (size_t i = 0; i < kSprites.size(); ++i) {
+    for (size_t i = 0; i < kBigPages.size(); ++i) {
         objects += fmt::format(
             R"({}{{"name": "S{}", "active": false, "components": {{"SpriteRenderer": {{"sprite": "{}"}}}}}})",
-            i ? ", " : "", i, kSprites[i]);
+            i ? ", " : "", i, kBigPages[i]);
     }
     Stage stage(objects, {.readsAhead = true});
     const std::vector<uint8_t> blank = RenderSystem::Get().Capture().pixels;
@@ -297,8 +298,8 @@ TEST(Drawing, PastTheBudgetThePageIdleLongestGoesFirst) {
         stage.RunFrames(90);
         return left;
     };
-    for (size_t i = 0; i < kSprites.size(); ++i) EXPECT_GT(show(i), 0) << kSprites[i];
-    EXPECT_EQ(show(kSprites.size() - 2), 0);
+    for (size_t i = 0; i < kBigPages.size(); ++i) EXPECT_GT(show(i), 0) << kBigPages[i];
+    EXPECT_EQ(show(kBigPages.size() - 2), 0);
     EXPECT_GT(show(0), 0);
 }
 
@@ -306,22 +307,18 @@ TEST(Drawing, PastTheBudgetThePageIdleLongestGoesFirst) {
 // place drew goes without waiting to be idle: back there, some of it is read and made again before it shows. A camera
 // that moves on its way keeps it all.
 TEST(Drawing, PastTheBudgetArtLeftBehindByACutGoesWithoutWaitingToBeIdle) {
-    // A page each, some 128 MiB in all, side by side and small.
-    constexpr std::array kSprites{
-        "heart/lantern_heart", "rite/blossom_tree",       "astral/orrery_outer",   "dungeon/vault", "thumbnails/0",
-        "valley/tower",        "portraits/darurur_stare", "portraits/tallow_calm", "zizare/pillar", "temple/arcade",
-        "story/page"};
+    // Side by side and small.
     std::string objects;
-    for (size_t i = 0; i < kSprites.size(); ++i) {
+    for (size_t i = 0; i < kBigPages.size(); ++i) {
         objects += fmt::format(
             R"({}{{"name": "S{}", "position": [{}, 0], "scale": 0.05, "components": {{"SpriteRenderer": {{"sprite": "{}"}}}}}})",
-            i ? ", " : "", i, -4.5f + 0.9f * static_cast<float>(i), kSprites[i]);
+            i ? ", " : "", i, -4.5f + 0.9f * static_cast<float>(i), kBigPages[i]);
     }
     std::vector<uint8_t> all;
     {
         Stage stage(objects);
         all = RenderSystem::Get().Capture().pixels;
-        for (size_t i = 0; i < kSprites.size(); ++i) stage.Object(fmt::format("S{}", i)).SetActive(false);
+        for (size_t i = 0; i < kBigPages.size(); ++i) stage.Object(fmt::format("S{}", i)).SetActive(false);
         stage.RunFrames(25 * 60);  // long enough for the device to let go of the pages
         RenderSystem::Get().Capture();
     }
