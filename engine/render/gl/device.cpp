@@ -601,7 +601,8 @@ size_t Device::DrawStill(const Pass& pass, bool withDepthAndStencil, bool covers
         }
         return first + steady;
     }
-    Surface& surface = _still.surface.emplace();
+    // Kept over a change of how many batches it holds: only a view that moves lets it go.
+    Surface& surface = _still.surface ? *_still.surface : _still.surface.emplace();
     surface.Allocate(pass.size);
     surface.DrawInto(withDepthAndStencil);
     Clear(pass.view.background);
