@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,17 +28,8 @@ struct Bitmap {
     std::vector<Texel> texels;
 };
 
-/// The form in which the build stores pixels. It is LZ4, which unpacks a whole page well within a frame, in strips of
-/// rows that unpack one at a time.
+/// The form in which the build stores pixels. It is LZ4, which unpacks a whole page well within a frame.
 std::string PackBitmap(const Bitmap& bitmap);
 
 /// Gives nothing for damaged bytes.
 std::optional<Bitmap> UnpackBitmap(std::string_view bytes);
-
-/// Rows from `first`, `count` of them, bottom row first. Valid only during the call.
-using TakeRows = std::function<void(int first, int count, const Texel* texels)>;
-/// Of as many rows as a strip holds: a multiple of four, so that each halving of a strip is a strip of whole rows.
-inline constexpr int kRowsPerStrip = 64;
-/// Unpacks a strip of rows at a time, bottom first, so that a large bitmap is never whole in memory. False for damaged
-/// bytes or a bitmap of another size, maybe after some strips were taken.
-bool UnpackStrips(std::string_view bytes, int width, int height, const TakeRows& take);

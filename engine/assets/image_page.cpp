@@ -29,8 +29,7 @@ ImagePage::~ImagePage() { CancelReadAhead(); }
 
 std::optional<Bitmap> ImagePage::AcquirePixels() const {
     const std::optional<std::string> packed = AcquirePacked();
-    std::optional<Bitmap> pixels = packed ? UnpackBitmap(*packed) : std::nullopt;
-    if (pixels && (pixels->width != width || pixels->height != height)) pixels.reset();
+    std::optional<Bitmap> pixels = packed ? Unpack(*packed) : std::nullopt;
     if (packed && !pixels) Damaged();
     return pixels;
 }
@@ -42,6 +41,12 @@ std::optional<std::string> ImagePage::AcquirePacked() const {
     _acquired = packed.has_value();
     if (!_acquired) Damaged();
     return packed;
+}
+
+std::optional<Bitmap> ImagePage::Unpack(std::string_view packed) const {
+    std::optional<Bitmap> pixels = UnpackBitmap(packed);
+    if (pixels && (pixels->width != width || pixels->height != height)) return std::nullopt;
+    return pixels;
 }
 
 void ImagePage::Damaged() const {

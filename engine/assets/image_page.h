@@ -19,11 +19,8 @@ public:
     /// As AcquirePixels, but the pixels stay packed, a fraction of the size, until the caller unpacks them, on any
     /// thread, and tells the page if they are damaged.
     std::optional<std::string> AcquirePacked() const;
-    /// A strip of rows at a time. False if the bytes are damaged or are not of this page's size, maybe after some
-    /// strips were taken. Safe on any thread.
-    bool Unpack(std::string_view packed, const TakeRows& take) const {
-        return UnpackStrips(packed, width, height, take);
-    }
+    /// Nothing if the bytes are damaged or are not of this page's size. Safe on any thread.
+    std::optional<Bitmap> Unpack(std::string_view packed) const;
     /// Logged once; from then on the page gives nothing.
     void Damaged() const;
     /// Tells the page that the acquired pixels were thrown away, so that reading ahead is worth while again.

@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -45,42 +44,28 @@ Picture Halved(const uint8_t* pixels, glm::ivec2 size) {
     return halved;
 }
 
-/// Sends rows of a level of a page, and the rows of the smaller levels that they make. `first` is even, and `count`
-/// too but in the last rows of the level.
-void SendRows(int level, glm::ivec2 size, int first, int count, const uint8_t* texels) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-    if (level == kLastMipmap) return;
-    const glm::ivec2 half = glm::max(size / 2, 1);
-    // An odd last row of a level longer than one makes no row of the next.
-    const int halfCount = std::min((first + count + 1) / 2, half.y) - first / 2;
-    if (halfCount <= 0) return;
-    const Picture halved = Halved(texels, {size.x, count});
-    SendRows(level + 1, half, first / 2, halfCount, halved.pixels.data());
-}
-
 /// With the mipmaps that a shrunk page is drawn through. Made here rather than by the device, whose way costs a
-/// software rasteriser many times as much, most of all the first time that it meets a size. The pixels come a strip of
-/// rows at a time, so that only the texture holds them all; 0 if they are damaged.
-GLuint MakePage(glm::ivec2 size, bool repeats, const std::function<bool(const TakeRows&)>& unpack) {
+/// software rasteriser many times as much, most of all the first time that it meets a size.
+GLuint MakePage(const Bitmap& pixels, bool repeats) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, kLastMipmap + 1, GL_RGBA8, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, kLastMipmap + 1, GL_RGBA8, pixels.width, pixels.height);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const auto send = [&](int first, int count, const Texel* texels) { SendRows(0, size, first, count, &texels->r); };
-    if (!unpack(send)) {
-        glDeleteTextures(1, &texture);
-        return 0;
+    const auto send = [](int level, int width, int height, const uint8_t* texels) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    };
+    send(0, pixels.width, pixels.height, &pixels.texels[0].r);
+    Picture level = Halved(&pixels.texels[0].r, {pixels.width, pixels.height});
+    for (int index = 1;; ++index) {
+        send(index, level.width, level.height, level.pixels.data());
+        if (index == kLastMipmap) break;
+        level = Halved(level.pixels.data(), {level.width, level.height});
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     return texture;
-}
-
-GLuint MakePage(const ImagePage& source, std::string_view packed) {
-    return MakePage({source.width, source.height}, source.repeats,
-                    [&](const TakeRows& take) { return source.Unpack(packed, take); });
 }
 
 struct MadePage {
@@ -149,8 +134,8 @@ private:
             lock.unlock();
             const ImagePage& source = *job.source;
             MadePage made{.index = source.index, .size = {source.width, source.height}};
-            made.texture = MakePage(source, std::exchange(job.packed, {}));
-            if (made.texture) {
+            if (const std::optional<Bitmap> pixels = source.Unpack(std::exchange(job.packed, {}))) {
+                made.texture = MakePage(*pixels, source.repeats);
                 made.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
                 glFlush();
             }
@@ -206,14 +191,7 @@ Surface& TextureCache::SurfaceOf(const Texture& texture) {
 GLuint TextureCache::LikeAPage() {
     // As most pages are, it has mipmaps, and sides that are not powers of two.
     constexpr glm::ivec2 kSize{5};
-    if (_likeAPage.Name() == 0) {
-        const Bitmap blank(kSize.x, kSize.y);
-        const auto unpack = [&](const TakeRows& take) {
-            take(0, kSize.y, blank.texels.data());
-            return true;
-        };
-        _likeAPage.Adopt(MakePage(kSize, false, unpack), kSize, kLastMipmap + 1);
-    }
+    if (_likeAPage.Name() == 0) _likeAPage.Adopt(MakePage(Bitmap(kSize.x, kSize.y), false), kSize, kLastMipmap + 1);
     return _likeAPage.Name();
 }
 
@@ -251,16 +229,14 @@ void TextureCache::Begin(Page& page, const ImagePage& source, bool here) {
     page.source = &source;
     page.lastDrawn = _now;
     if (!here && !std::exchange(_hasTriedMaker, true)) _maker = Maker::Start();
-    std::optional<std::string> packed = source.AcquirePacked();
-    if (!packed) return;
     if (here || !_maker) {
-        if (const GLuint texture = MakePage(source, *packed)) {
-            page.surface.Adopt(texture, {source.width, source.height}, kLastMipmap + 1);
-        } else {
-            source.Damaged();
+        if (const std::optional<Bitmap> pixels = source.AcquirePixels()) {
+            page.surface.Adopt(MakePage(*pixels, source.repeats), {pixels->width, pixels->height}, kLastMipmap + 1);
         }
         return;
     }
+    std::optional<std::string> packed = source.AcquirePacked();
+    if (!packed) return;
     page.making = true;
     _maker->Add(source, std::move(*packed));
 }

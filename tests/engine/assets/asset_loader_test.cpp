@@ -108,28 +108,4 @@ TEST_F(Assets, ADamagedPageIsReportedOnceAndGivesNoPixels) {
     }
 }
 
-// A page unpacks a strip of rows at a time, bottom first, the last strip shorter, and comes back as it went in.
-TEST(PackedPixels, UnpackAStripAtATimeAsTheyWentIn) {
-    Bitmap bitmap(3, 2 * kRowsPerStrip + 3);
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) bitmap.At(x, y) = {uint8_t(x), uint8_t(y), uint8_t(y >> 8), 7};
-    }
-    const std::string packed = PackBitmap(bitmap);
-    EXPECT_EQ(UnpackBitmap(packed).value().texels, bitmap.texels);
-
-    std::vector<std::pair<int, int>> strips;
-    std::vector<Texel> texels;
-    EXPECT_TRUE(UnpackStrips(packed, bitmap.width, bitmap.height, [&](int first, int count, const Texel* rows) {
-        strips.emplace_back(first, count);
-        texels.insert(texels.end(), rows, rows + count * bitmap.width);
-    }));
-    EXPECT_EQ(strips, (std::vector<std::pair<int, int>>{
-                          {0, kRowsPerStrip}, {kRowsPerStrip, kRowsPerStrip}, {2 * kRowsPerStrip, 3}}));
-    EXPECT_EQ(texels, bitmap.texels);
-
-    const auto ignore = [](int, int, const Texel*) {};
-    EXPECT_FALSE(UnpackStrips(packed, bitmap.width + 1, bitmap.height, ignore));
-    EXPECT_FALSE(UnpackStrips(packed + "x", bitmap.width, bitmap.height, ignore));
-}
-
 }  // namespace
