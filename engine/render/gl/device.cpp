@@ -543,6 +543,11 @@ void Device::DrawInOrder(const Pass& pass, bool coversFirst) {
     glDisable(GL_DEPTH_TEST);
 }
 
+bool Device::KeepAsDrawn(const Program& program, const DrawList::Batch& batch, const Pass& pass) {
+    program.lastUsed = pass.view.time;
+    return _textures.Prepare(batch.texture, IsShrunk(batch, pass)) != 0;
+}
+
 bool Device::CanBeStill(const DrawList::Batch& batch) {
     const Material& material = MaterialOf(batch);
     return !material.lit && material.shaderSource.empty() && !batch.texture.texture &&
@@ -591,10 +596,8 @@ size_t Device::DrawStill(const Pass& pass, bool withDepthAndStencil, bool covers
         return first;
     }
     if (_still.surface && _still.count == steady) {
-        // Kept from going idle, as though drawn.
         for (size_t index = first; index < first + steady; ++index) {
-            ProgramFor(MaterialOf(batches[index]), batches[index]).lastUsed = pass.view.time;
-            if (_textures.Prepare(batches[index].texture, IsShrunk(batches[index], pass)) == 0) {
+            if (!KeepAsDrawn(ProgramFor(MaterialOf(batches[index]), batches[index]), batches[index], pass)) {
                 _still.surface.reset();
                 return first;
             }
@@ -804,9 +807,7 @@ bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const
     // As the still part of a scene is, a heap is kept in its layer once it has lain as it does for three pictures.
     heap.alike = _heapKey == heap.key ? std::min(heap.alike + 1, 2) : 0;
     if (heap.drawn && heap.alike >= 2) {
-        // Kept from going idle, as though drawn.
-        unlit.lastUsed = pass.view.time;
-        if (_textures.Prepare(batch.texture, IsShrunk(batch, pass)) != 0) return true;
+        if (KeepAsDrawn(unlit, batch, pass)) return true;
     }
     heap.key.swap(_heapKey);
     heap.drawn = false;

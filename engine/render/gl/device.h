@@ -135,6 +135,9 @@ private:
     /// pictures after it copy instead of drawing them again. It tells from which batch on the scene is to be drawn.
     size_t DrawStill(const Pass& pass, bool withDepthAndStencil, bool coversFirst);
     static bool CanBeStill(const DrawList::Batch& batch);
+    /// For a batch whose pixels are kept from an earlier picture: its program and art are kept from going idle, as
+    /// though it were drawn. Whether its art is still there.
+    bool KeepAsDrawn(const Program& program, const DrawList::Batch& batch, const Pass& pass);
 
     TextureCache _textures;
     LightMap _lightMap;
