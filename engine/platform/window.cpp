@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <glm/common.hpp>
 #include <string>
+#include <thread>
 
 #include "engine/platform/screen.h"
 #include "engine/platform/sdl_window.h"
@@ -26,7 +27,13 @@ bool visible = false;
     std::exit(EXIT_FAILURE);
 }
 
+/// Past this many threads the software rasteriser, if it is the one that draws, hardly draws a picture of the game's
+/// size any sooner, and each thread more costs processor time of its own. A player's own setting stands.
+constexpr unsigned kMostRasteriserThreads = 8;
+
 void StartVideo() {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostRasteriserThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), /*overwrite=*/0);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GiveUp("a display", SDL_GetError());
