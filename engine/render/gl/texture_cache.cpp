@@ -228,6 +228,8 @@ GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
 void TextureCache::Begin(Page& page, const ImagePage& source, bool here) {
     page.source = &source;
     page.lastDrawn = _now;
+    // Before it is made, which for a while holds its pixels twice over.
+    MakeRoom(source.Bytes());
     if (!here && !std::exchange(_hasTriedMaker, true)) _maker = Maker::Start();
     if (here || !_maker) {
         if (const std::optional<Bitmap> pixels = source.AcquirePixels()) {
@@ -275,43 +277,47 @@ void TextureCache::SendAhead() {
     }
 }
 
-void TextureCache::Age(float now) {
-    _now = now;
-    const auto idle = [&](const Page& page) { return page.making ? 0.0f : std::abs(now - page.lastDrawn); };
-    // Those on their way to the device count too, so that room is made before they land.
-    const auto bytes = [](const Page& page) {
-        const glm::ivec2 size = page.surface.Size();
-        return page.making ? page.source->Bytes() : sizeof(Texel) * size.x * size.y;
-    };
-    const auto drop = [&](std::map<int, Page>::iterator entry) {
-        Page& page = entry->second;
-        if (page.made) glDeleteSync(page.made);
-        page.source->Relinquish();
-        return _pages.erase(entry);
-    };
-    size_t kept = 0;
-    for (auto entry = _pages.begin(); entry != _pages.end();) {
-        if (idle(entry->second) > kMaxIdleSeconds) {
-            entry = drop(entry);
-        } else {
-            kept += bytes(entry++->second);
-        }
-    }
+float TextureCache::Idle(const Page& page) const { return page.making ? 0.0f : std::abs(_now - page.lastDrawn); }
+
+// Those on their way to the device count too, so that room is made before they land.
+size_t TextureCache::Bytes(const Page& page) {
+    const glm::ivec2 size = page.surface.Size();
+    return page.making ? page.source->Bytes() : sizeof(Texel) * size.x * size.y;
+}
+
+std::map<int, TextureCache::Page>::iterator TextureCache::Drop(std::map<int, Page>::iterator entry) {
+    Page& page = entry->second;
+    if (page.made) glDeleteSync(page.made);
+    page.source->Relinquish();
+    return _pages.erase(entry);
+}
+
+void TextureCache::MakeRoom(size_t coming) {
+    size_t kept = coming;
+    for (const auto& [_, page] : _pages) kept += Bytes(page);
     // What the picture of a cut draws is known only once it is drawn: the pages left behind go from the next one on.
     // Handing a large page back to the system costs the picture a little, so they go one a picture.
-    const auto leftBehind = [&](const Page& page) { return !page.making && page.lastDrawn < _cutAt && _cutAt < now; };
-    bool leftOneBehind = false;
+    const auto leftBehind = [&](const Page& page) { return !page.making && page.lastDrawn < _cutAt && _cutAt < _now; };
     while (kept > kMaxBytesKept) {
         const auto longest = std::max_element(_pages.begin(), _pages.end(),
-                                              [&](auto& a, auto& b) { return idle(a.second) < idle(b.second); });
+                                              [&](auto& a, auto& b) { return Idle(a.second) < Idle(b.second); });
         if (longest == _pages.end()) break;
-        if (idle(longest->second) <= kLeastIdleSeconds &&
-            (!leftBehind(longest->second) || std::exchange(leftOneBehind, true))) {
+        if (Idle(longest->second) <= kLeastIdleSeconds &&
+            (!leftBehind(longest->second) || std::exchange(_leftOneBehind, true))) {
             break;
         }
-        kept -= bytes(longest->second);
-        drop(longest);
+        kept -= Bytes(longest->second);
+        Drop(longest);
     }
+}
+
+void TextureCache::Age(float now) {
+    _now = now;
+    for (auto entry = _pages.begin(); entry != _pages.end();) {
+        entry = Idle(entry->second) > kMaxIdleSeconds ? Drop(entry) : std::next(entry);
+    }
+    _leftOneBehind = false;
+    MakeRoom(0);
     TakeMade(/*wait=*/false);
     SendAhead();
     if (ImagePage::BytesReadAhead() > 0 || (_maker && _maker->BytesMaking() > 0)) _lastArtMoved = now;
