@@ -25,42 +25,40 @@ constexpr GLuint64 kForever = ~GLuint64{0};
 
 TextureCache* current = nullptr;
 
-/// Each texel is the mean of a square of four of the level above, as the device's own mipmaps are.
-Picture Halved(const uint8_t* pixels, glm::ivec2 size) {
+/// Each texel is the mean of a square of four of the level above, as the device's own mipmaps are. In place: the
+/// smaller level's rows come first, and each texel is written only once the texels that it is made of have been read.
+glm::ivec2 Halve(uint8_t* pixels, glm::ivec2 size) {
     const glm::ivec2 half = glm::max(size / 2, 1);
-    Picture halved{half.x, half.y, std::vector<uint8_t>(static_cast<size_t>(half.x) * half.y * 4)};
     const auto row = [&](int y) { return pixels + static_cast<size_t>(std::min(y, size.y - 1)) * size.x * 4; };
+    const int step = size.x > 1 ? 4 : 0;
     for (int y = 0; y < half.y; ++y) {
         const uint8_t* below = row(2 * y);
         const uint8_t* above = row(2 * y + 1);
-        uint8_t* out = &halved.pixels[static_cast<size_t>(y) * half.x * 4];
-        const int step = size.x > 1 ? 4 : 0;
+        uint8_t* out = pixels + static_cast<size_t>(y) * half.x * 4;
         for (int i = 0; i < half.x * 4; ++i) {
             const int left = i / 4 * 8 + i % 4;
             out[i] =
                 static_cast<uint8_t>((below[left] + below[left + step] + above[left] + above[left + step] + 2) / 4);
         }
     }
-    return halved;
+    return half;
 }
 
 /// With the mipmaps that a shrunk page is drawn through. Made here rather than by the device, whose way costs a
-/// software rasteriser many times as much, most of all the first time that it meets a size.
-GLuint MakePage(const Bitmap& pixels, bool repeats) {
+/// software rasteriser many times as much, most of all the first time that it meets a size. The mipmaps are made over
+/// the pixels, which are then spoilt, so that no more memory is needed than the device's.
+GLuint MakePage(Bitmap& pixels, bool repeats) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, kLastMipmap + 1, GL_RGBA8, pixels.width, pixels.height);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const auto send = [](int level, int width, int height, const uint8_t* texels) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-    };
-    send(0, pixels.width, pixels.height, &pixels.texels[0].r);
-    Picture level = Halved(&pixels.texels[0].r, {pixels.width, pixels.height});
-    for (int index = 1;; ++index) {
-        send(index, level.width, level.height, level.pixels.data());
-        if (index == kLastMipmap) break;
-        level = Halved(level.pixels.data(), {level.width, level.height});
+    uint8_t* texels = &pixels.texels[0].r;
+    glm::ivec2 size(pixels.width, pixels.height);
+    for (int level = 0;; ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+        if (level == kLastMipmap) break;
+        size = Halve(texels, size);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -134,7 +132,7 @@ private:
             lock.unlock();
             const ImagePage& source = *job.source;
             MadePage made{.index = source.index, .size = {source.width, source.height}};
-            if (const std::optional<Bitmap> pixels = source.Unpack(std::exchange(job.packed, {}))) {
+            if (std::optional<Bitmap> pixels = source.Unpack(std::exchange(job.packed, {}))) {
                 made.texture = MakePage(*pixels, source.repeats);
                 made.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
                 glFlush();
@@ -191,7 +189,10 @@ Surface& TextureCache::SurfaceOf(const Texture& texture) {
 GLuint TextureCache::LikeAPage() {
     // As most pages are, it has mipmaps, and sides that are not powers of two.
     constexpr glm::ivec2 kSize{5};
-    if (_likeAPage.Name() == 0) _likeAPage.Adopt(MakePage(Bitmap(kSize.x, kSize.y), false), kSize, kLastMipmap + 1);
+    if (_likeAPage.Name() == 0) {
+        Bitmap blank(kSize.x, kSize.y);
+        _likeAPage.Adopt(MakePage(blank, false), kSize, kLastMipmap + 1);
+    }
     return _likeAPage.Name();
 }
 
@@ -228,9 +229,11 @@ GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
 void TextureCache::Begin(Page& page, const ImagePage& source, bool here) {
     page.source = &source;
     page.lastDrawn = _now;
+    // Before it is made, which for a while holds its pixels twice over.
+    MakeRoom(source.Bytes());
     if (!here && !std::exchange(_hasTriedMaker, true)) _maker = Maker::Start();
     if (here || !_maker) {
-        if (const std::optional<Bitmap> pixels = source.AcquirePixels()) {
+        if (std::optional<Bitmap> pixels = source.AcquirePixels()) {
             page.surface.Adopt(MakePage(*pixels, source.repeats), {pixels->width, pixels->height}, kLastMipmap + 1);
         }
         return;
@@ -275,43 +278,47 @@ void TextureCache::SendAhead() {
     }
 }
 
-void TextureCache::Age(float now) {
-    _now = now;
-    const auto idle = [&](const Page& page) { return page.making ? 0.0f : std::abs(now - page.lastDrawn); };
-    // Those on their way to the device count too, so that room is made before they land.
-    const auto bytes = [](const Page& page) {
-        const glm::ivec2 size = page.surface.Size();
-        return page.making ? page.source->Bytes() : sizeof(Texel) * size.x * size.y;
-    };
-    const auto drop = [&](std::map<int, Page>::iterator entry) {
-        Page& page = entry->second;
-        if (page.made) glDeleteSync(page.made);
-        page.source->Relinquish();
-        return _pages.erase(entry);
-    };
-    size_t kept = 0;
-    for (auto entry = _pages.begin(); entry != _pages.end();) {
-        if (idle(entry->second) > kMaxIdleSeconds) {
-            entry = drop(entry);
-        } else {
-            kept += bytes(entry++->second);
-        }
-    }
+float TextureCache::Idle(const Page& page) const { return page.making ? 0.0f : std::abs(_now - page.lastDrawn); }
+
+// Those on their way to the device count too, so that room is made before they land.
+size_t TextureCache::Bytes(const Page& page) {
+    const glm::ivec2 size = page.surface.Size();
+    return page.making ? page.source->Bytes() : sizeof(Texel) * size.x * size.y;
+}
+
+std::map<int, TextureCache::Page>::iterator TextureCache::Drop(std::map<int, Page>::iterator entry) {
+    Page& page = entry->second;
+    if (page.made) glDeleteSync(page.made);
+    page.source->Relinquish();
+    return _pages.erase(entry);
+}
+
+void TextureCache::MakeRoom(size_t coming) {
+    size_t kept = coming;
+    for (const auto& [_, page] : _pages) kept += Bytes(page);
     // What the picture of a cut draws is known only once it is drawn: the pages left behind go from the next one on.
     // Handing a large page back to the system costs the picture a little, so they go one a picture.
-    const auto leftBehind = [&](const Page& page) { return !page.making && page.lastDrawn < _cutAt && _cutAt < now; };
-    bool leftOneBehind = false;
+    const auto leftBehind = [&](const Page& page) { return !page.making && page.lastDrawn < _cutAt && _cutAt < _now; };
     while (kept > kMaxBytesKept) {
         const auto longest = std::max_element(_pages.begin(), _pages.end(),
-                                              [&](auto& a, auto& b) { return idle(a.second) < idle(b.second); });
+                                              [&](auto& a, auto& b) { return Idle(a.second) < Idle(b.second); });
         if (longest == _pages.end()) break;
-        if (idle(longest->second) <= kLeastIdleSeconds &&
-            (!leftBehind(longest->second) || std::exchange(leftOneBehind, true))) {
+        if (Idle(longest->second) <= kLeastIdleSeconds &&
+            (!leftBehind(longest->second) || std::exchange(_leftOneBehind, true))) {
             break;
         }
-        kept -= bytes(longest->second);
-        drop(longest);
+        kept -= Bytes(longest->second);
+        Drop(longest);
     }
+}
+
+void TextureCache::Age(float now) {
+    _now = now;
+    for (auto entry = _pages.begin(); entry != _pages.end();) {
+        entry = Idle(entry->second) > kMaxIdleSeconds ? Drop(entry) : std::next(entry);
+    }
+    _leftOneBehind = false;
+    MakeRoom(0);
     TakeMade(/*wait=*/false);
     SendAhead();
     if (ImagePage::BytesReadAhead() > 0 || (_maker && _maker->BytesMaking() > 0)) _lastArtMoved = now;

@@ -55,6 +55,14 @@ private:
     };
 
     GLuint PreparePage(const ImagePage& source, bool shrunk);
+    /// Of the game's time since it was last drawn; none while it is being made.
+    float Idle(const Page& page) const;
+    /// Of its full-size pixels, on the device or on their way there.
+    static size_t Bytes(const Page& page);
+    std::map<int, Page>::iterator Drop(std::map<int, Page>::iterator entry);
+    /// Past the budget, with `coming` more bytes, lets go of the pages idle longest, but none that a picture of the
+    /// last two seconds drew.
+    void MakeRoom(size_t coming);
     /// Makes the page here, or has it made.
     void Begin(Page& page, const ImagePage& source, bool here);
     /// With `wait`, also those still to be made.
@@ -71,6 +79,8 @@ private:
     float _now = 0.0f;
     float _lastArtMoved = 0.0f;
     float _cutAt = -1.0f;
+    /// Whether a page left behind by the cut went in this picture.
+    bool _leftOneBehind = false;
 };
 
 }  // namespace gl

@@ -13,5 +13,13 @@ void BlurCameraBehavior::Describe(Schema<BlurCameraBehavior>& schema) {
 void BlurCameraBehavior::Start() {
     const glm::ivec2 size(Screen::Size());
     blurCamera->targetTexture = std::make_shared<RenderTexture>(size.x, size.y);
+    _texture = blurCamera->targetTexture.get();
     blurMaterial->values.SetTexture("_RenTex", blurCamera->targetTexture);
+}
+
+// The material outlives the scene: left in it, the texture and its copy on the device would stay for the rest of the
+// game.
+void BlurCameraBehavior::OnDestroy() {
+    const ShaderValues::Entry* entry = blurMaterial ? blurMaterial->values.Find("_RenTex") : nullptr;
+    if (_texture && entry && entry->owned.get() == _texture) blurMaterial->values.SetTexture("_RenTex", nullptr);
 }

@@ -13,7 +13,9 @@ public:
 private:
     void OnLoaded() override { Require(static_cast<bool>(blurMaterial), "needs a blurMaterial"); }
     void Start() override;
+    void OnDestroy() override;
 
     Ref<Camera> blurCamera;
     Asset<Material> blurMaterial;
+    const Texture* _texture = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "engine/audio/sound_emitter.h"
+#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/effects/set_global_shader_variable.h"
@@ -99,4 +100,19 @@ TEST(BlurCameraFollowPlayer, SlidesThePictureAndSurvivesATilingOfZero) {
         EXPECT_NEAR(offset.x, expected, 1e-4f);
         EXPECT_NEAR(offset.y, -3.0f, 1e-4f);
     }
+}
+
+// The blur material outlives the scene: the texture that the camera drew into goes with the camera's owner.
+TEST(BlurCameraBehavior, HandsTheMaterialATextureOnlyWhileItLives) {
+    TestScene scene(R"([{"name": "Blur", "components": {"Camera": {},
+        "BlurCameraBehavior": {"blurCamera": ".", "blurMaterial": "blur"}}}])");
+    scene.RunFrames(1);
+    const auto held = [] {
+        const ShaderValues::Entry* entry = Asset<Material>::Load("blur")->values.Find("_RenTex");
+        return entry && entry->owned;
+    };
+    EXPECT_TRUE(held());
+    scene.Object("Blur").Destroy();
+    scene.RunFrames(1);
+    EXPECT_FALSE(held());
 }
