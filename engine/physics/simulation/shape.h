@@ -35,6 +35,31 @@ struct ShapeSettings {
     bool operator==(const ShapeSettings&) const = default;
 };
 
+/// A shape's pieces in the frame of the world. Nearly every shape has one piece, which it holds itself: a query that
+/// meets the shape then finds its piece on the cache line after the shape's first.
+class WorldPieces {
+public:
+    void resize(size_t count) {
+        _count = count;
+        _more.resize(count > 1 ? count : 0);
+    }
+
+    size_t size() const { return _count; }
+    bool empty() const { return _count == 0; }
+    Convex* data() { return _count > 1 ? _more.data() : &_one; }
+    const Convex* data() const { return _count > 1 ? _more.data() : &_one; }
+    Convex& operator[](size_t index) { return data()[index]; }
+    Convex* begin() { return data(); }
+    Convex* end() { return data() + _count; }
+    const Convex* begin() const { return data(); }
+    const Convex* end() const { return data() + _count; }
+
+private:
+    size_t _count = 0;
+    Convex _one;
+    PooledVector<Convex> _more;
+};
+
 /// One collider as the simulation sees it. A Space fills it in and keeps it up to date.
 struct Shape {
     static constexpr int kNone = -1;
@@ -52,11 +77,11 @@ struct Shape {
     uint32_t id = 0;
     int proxy = kNone;
     Rect bounds;
-    PooledVector<Convex> worldPieces;
     ShapeSettings settings;
     /// Whether its first piece is a capsule, whose shaft has a fixture of its own. Beside the settings, which a
     /// contact reads as well.
     bool capsule = false;
+    WorldPieces worldPieces;
 
     void* owner;
     /// In the frame of the body.
