@@ -25,7 +25,7 @@ constexpr float kLeastHiddenShare = 0.5f;
 /// Of the game's time. A software rasteriser keeps much memory for each compiled program.
 constexpr float kMaxProgramIdleSeconds = 30.0f;
 /// Of a still view's backdrop drawn apart in one frame: a multiple of the software rasteriser's tiles.
-constexpr int kStillBandRows = 128;
+constexpr int kStillBandRows = 64;
 /// Of the game's time since art was last read, made on the device or first drawn, before a picture makes an expected
 /// program: those pictures, and a while after them, have paid enough.
 constexpr float kSettledSeconds = 1.0f;
