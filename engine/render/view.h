@@ -71,6 +71,8 @@ struct View {
     Rect bounds;
     Color background = kBlack;
     float time = 0.0f;
+    /// The pictures of one frame, as a screenshot adds to it, are drawn alike.
+    uint64_t frame = 0;
 
     Lighting lighting;
     DrawList masks;

@@ -28,6 +28,7 @@ const View& ViewBuilder::Build(const Camera* camera, Vec2 pixelSize, std::span<c
     _view.bounds = clipToWorld.Bounds({Vec2(-1.0f), Vec2(1.0f)});
     _view.background = camera ? camera->backgroundColor : kBlack;
     _view.time = Time::Now();
+    _view.frame = Time::Frame();
     _view.post = {};
     _view.masks.Clear();
     _view.scene.Clear();

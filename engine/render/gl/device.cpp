@@ -24,6 +24,8 @@ constexpr float kLeastOverlapToLightOnce = 3.0f;
 constexpr float kLeastHiddenShare = 0.5f;
 /// Of the game's time. A software rasteriser keeps much memory for each compiled program.
 constexpr float kMaxProgramIdleSeconds = 30.0f;
+/// Of a still view's backdrop drawn apart in one frame: a multiple of the software rasteriser's tiles.
+constexpr int kStillBandRows = 64;
 /// Of the game's time since art was last read, made on the device or first drawn, before a picture makes an expected
 /// program: those pictures, and a while after them, have paid enough.
 constexpr float kSettledSeconds = 1.0f;
@@ -349,7 +351,7 @@ void Device::DrawScene(const View& view, Surface& target) {
     if (_isSoftware) glFinish();
     target.DrawInto(masked || coversFirst);
     if (still) {
-        _still.surface->CopyTo(glm::ivec2(0), target.Size());
+        _still.surface.CopyTo(glm::ivec2(0), target.Size());
     } else {
         Clear(view.background);
     }
@@ -591,45 +593,57 @@ size_t Device::DrawStill(const Pass& pass, bool withDepthAndStencil, bool covers
     // Only those alike in the last three pictures are kept: a picture drawn twice over, as for a screenshot, stays put
     // and would otherwise pay for drawing them apart.
     const size_t steady = std::min(alike, std::exchange(_still.lastAlike, alike));
-    if (steady == 0) {
-        _still.surface.reset();
+    const auto forget = [&] {
+        _still.count = _still.drawing = 0;
         return first;
-    }
-    if (_still.surface && _still.count == steady) {
+    };
+    if (steady == 0) return forget();
+    if (_still.count == steady) {
+        if (pass.view.frame == _still.bandFrame) return first;
         for (size_t index = first; index < first + steady; ++index) {
             if (!KeepAsDrawn(ProgramFor(MaterialOf(batches[index]), batches[index]), batches[index], pass)) {
-                _still.surface.reset();
-                return first;
+                return forget();
             }
         }
         return first + steady;
     }
-    // Kept over a change of how many batches it holds: only a view that moves lets it go.
-    Surface& surface = _still.surface ? *_still.surface : _still.surface.emplace();
+    // Drawing them apart costs more than drawing them in the scene, where what covers hides much of them: one band a
+    // frame spreads it. A change of how many it holds starts it again.
+    if (_still.drawing != steady) {
+        _still.count = 0;
+        _still.drawing = steady;
+        _still.rowsDrawn = 0;
+    }
+    if (pass.view.frame == _still.bandFrame) return first;
+    _still.bandFrame = pass.view.frame;
+    Surface& surface = _still.surface;
     surface.Allocate(pass.size);
-    surface.DrawInto(withDepthAndStencil);
-    Clear(pass.view.background);
+    surface.DrawInto(withDepthAndStencil, /*cleared=*/false);
+    if (_still.rowsDrawn == 0) Clear(pass.view.background);
+    const int low = _still.rowsDrawn;
+    const int high = std::min(low + kStillBandRows, pass.size.y);
     Pass part = pass;
     part.target = surface.Name();
     part.surface = &surface;
+    part.clip = Rect{Vec2(0, low), Vec2(pass.size.x, high)};
     // As the scene would draw them, in order: in the same state, the software rasteriser needs no new code for them.
+    // The depth buffer is the scene's, as its last picture left it, and all of them lie in front of it.
     const size_t frontmostCover = FrontmostCover(batches, first);
     glDepthFunc(GL_LEQUAL);
     bool drawn = true;
     for (size_t index = first; drawn && index < first + steady; ++index) {
         if (coversFirst) {
             PlaceInDepth(batches, index, first, frontmostCover);
+            glDepthRangef(0.0f, 0.0f);
             glDepthMask(Covers(batches[index]));
         }
         drawn = DrawBatch(batches[index], part);
     }
     glDisable(GL_DEPTH_TEST);
-    if (!drawn) {
-        _still.surface.reset();
-        return first;
-    }
-    _still.count = steady;
-    return first + steady;
+    if (!drawn) return forget();
+    _still.rowsDrawn = high;
+    if (high == pass.size.y) _still.count = steady;
+    return first;
 }
 
 size_t Device::FirstShown(size_t first, size_t end, const Pass& pass) {

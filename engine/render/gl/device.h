@@ -131,8 +131,9 @@ private:
     void DrawUnseen(const Program& program, const Material& material);
 
     /// The batches at the back of the scene that are plain and unlit look the same while their triangles and the view
-    /// stay put. Once they have stayed so for three pictures, they are drawn on a surface of their own, which the
-    /// pictures after it copy instead of drawing them again. It tells from which batch on the scene is to be drawn.
+    /// stay put. Once they have stayed so for three pictures, they are drawn on a surface of their own, a band of its
+    /// rows a frame, while the scene still draws them; the frames after the last band copy it instead of drawing them
+    /// again. It tells from which batch on the scene is to be drawn.
     size_t DrawStill(const Pass& pass, bool withDepthAndStencil, bool coversFirst);
     static bool CanBeStill(const DrawList::Batch& batch);
     /// For a batch whose pixels are kept from an earlier picture: its program and art are kept from going idle, as
@@ -190,9 +191,15 @@ private:
     std::vector<size_t> _covers;
     std::vector<Stretch> _stretches;
     struct Still {
-        /// Only while the batches it holds, from the back, stay as they were.
-        std::optional<Surface> surface;
+        /// Kept while the view moves, since making a surface costs the software rasteriser milliseconds of the frame.
+        Surface surface;
+        /// How many batches, from the back, it holds while they stay as they were; none until all its rows are drawn.
         size_t count = 0;
+        /// How many it is being drawn of, and up to which row.
+        size_t drawing = 0;
+        int rowsDrawn = 0;
+        /// Of its last band.
+        uint64_t bandFrame = ~uint64_t{0};
         /// What the pixels depend on: the target, its size and background, and where the view lies; then each batch's
         /// looks and corners. The parts end where `ends` tells.
         std::vector<std::byte> key;

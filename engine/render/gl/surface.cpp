@@ -90,12 +90,12 @@ void Surface::DrawInto() {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void Surface::DrawInto(bool withDepthAndStencil) {
+void Surface::DrawInto(bool withDepthAndStencil, bool cleared) {
     DrawInto();
     // Each time, as the buffer of a size can be made anew under the same name.
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               withDepthAndStencil ? DepthAndStencilOf(_size) : 0);
-    if (!withDepthAndStencil) return;
+    if (!withDepthAndStencil || !cleared) return;
     glStencilMask(0xff);
     glDepthMask(true);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

@@ -28,9 +28,10 @@ public:
 
     /// Sends what is drawn next to the whole of this surface.
     void DrawInto();
-    /// As DrawInto, with cleared depth and stencil buffers or with none. Surfaces of one size share them. Without them,
-    /// the software rasteriser drops all that was drawn on a tile before a solid triangle covers the whole of it.
-    void DrawInto(bool withDepthAndStencil);
+    /// As DrawInto, with depth and stencil buffers or with none. Surfaces of one size share them, and they are cleared
+    /// unless told otherwise. Without them, the software rasteriser drops all that was drawn on a tile before a solid
+    /// triangle covers the whole of it.
+    void DrawInto(bool withDepthAndStencil, bool cleared = true);
     /// Stretches the picture over that part of the framebuffer that is being drawn into.
     void CopyTo(glm::ivec2 origin, glm::ivec2 size);
     /// Copies the pixels from `low` up to `high` to the same place in the framebuffer that is being drawn into.

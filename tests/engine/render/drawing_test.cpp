@@ -155,8 +155,9 @@ TEST(Drawing, WhatIsBehindCoversThatMeetShowsOnlyWhereTheyPartWays) {
     EXPECT_THAT(stage.At(0.75f, 1.0f), Shows(kBlue));
 }
 
-// What is plain and unlit at the back, and stays put, is drawn once for the pictures after it: each is asked for three
-// pictures, which must agree, after every change.
+// What is plain and unlit at the back, and stays put, is drawn once for the pictures after it, in bands over a few
+// frames: each place is asked in as many frames as it takes to draw and then copy it, and the pictures must agree,
+// after every change.
 TEST(Drawing, WhatStaysPutAtTheBackShowsEveryChange) {
     Stage stage(
         R"({"name": "Far", "scale": 20, "components": {"SpriteRenderer": {"color": "#ff0000", "material": "unlit"}}},
@@ -164,7 +165,10 @@ TEST(Drawing, WhatStaysPutAtTheBackShowsEveryChange) {
         {"name": "Front", "position": [2, 0], "components": {"SpriteRenderer": {"color": "#00ff00", "sortingOrder": 2}}})");
     const auto steady = [&](float x, float y) {
         const Color first = stage.At(x, y);
-        for (int i = 0; i < 2; ++i) EXPECT_EQ(stage.At(x, y), first) << x << " " << y;
+        for (int i = 0; i < 6; ++i) {
+            stage.RunFrames();
+            EXPECT_EQ(stage.At(x, y), first) << x << " " << y;
+        }
         return first;
     };
     EXPECT_THAT(steady(0, 0), Shows(kRed));
@@ -173,6 +177,8 @@ TEST(Drawing, WhatStaysPutAtTheBackShowsEveryChange) {
 
     stage.Get<SpriteRenderer>("Far").color = kGreen;
     EXPECT_THAT(steady(0, 0), Shows(kGreen));
+    EXPECT_THAT(steady(0, 2.5f), Shows(kGreen));
+    EXPECT_THAT(steady(0, -2.5f), Shows(kGreen));
     stage.Object("Cloud").SetLocalPosition(Vec2(0.0f));
     EXPECT_THAT(steady(0, 0), Shows(kBlue));
     EXPECT_THAT(steady(-2, 0), Shows(kGreen));
@@ -188,6 +194,19 @@ TEST(Drawing, WhatStaysPutAtTheBackShowsEveryChange) {
     stage.Get<Camera>("Camera").backgroundColor = kRed;
     EXPECT_THAT(steady(2, 0), Shows(kRed));
     EXPECT_THAT(steady(0, 0), Shows(kBlue));
+}
+
+// The back, drawn apart, is whole even where a wall in front hid it from the scene's depth test in the pictures before.
+TEST(Drawing, WhatStaysPutAtTheBackIsWholeWhereAWallHidIt) {
+    Stage stage(
+        R"({"name": "Far", "scale": 20, "components": {"SpriteRenderer": {"color": "#ff0000", "material": "unlit"}}},
+        {"name": "Wall", "scale": [8, 6], "components": {"SpriteRenderer": {"color": "#0000ff", "sortingOrder": 1}}})");
+    for (int i = 0; i < 8; ++i) {
+        stage.RunFrames();
+        EXPECT_THAT(stage.At(5, 0), Shows(kRed));
+    }
+    stage.Object("Wall").SetActive(false);
+    EXPECT_THAT(stage.At(0, 0), Shows(kRed));
 }
 
 // A window's picture leaves a page out until the page is read and made on the device by a thread of its own; then the
