@@ -231,7 +231,8 @@ TEST(Drawing, ArtReadAheadIsLeftOutUntilItIsAllThereAndThenLooksTheSame) {
         ASSERT_LT(pictures, 1000);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_GT(pictures, 2);
+    // The first picture never waits for it; how many more go without it is up to the threads that read and make it.
+    EXPECT_GT(pictures, 1);
 }
 
 // Art that was read ahead unpacks on the thread that makes it on the device: if it turns out damaged there, it is
