@@ -598,8 +598,9 @@ size_t Device::DrawStill(const Pass& pass, bool withDepthAndStencil, bool covers
         return first;
     };
     if (steady == 0) return forget();
+    // In the frame of a band, the scene draws them all, in every picture of it alike.
+    if (pass.view.frame == _still.bandFrame) return first;
     if (_still.count == steady) {
-        if (pass.view.frame == _still.bandFrame) return first;
         for (size_t index = first; index < first + steady; ++index) {
             if (!KeepAsDrawn(ProgramFor(MaterialOf(batches[index]), batches[index]), batches[index], pass)) {
                 return forget();
@@ -614,7 +615,6 @@ size_t Device::DrawStill(const Pass& pass, bool withDepthAndStencil, bool covers
         _still.drawing = steady;
         _still.rowsDrawn = 0;
     }
-    if (pass.view.frame == _still.bandFrame) return first;
     _still.bandFrame = pass.view.frame;
     Surface& surface = _still.surface;
     surface.Allocate(pass.size);
