@@ -351,7 +351,7 @@ void Device::DrawScene(const View& view, Surface& target) {
     if (_isSoftware) glFinish();
     target.DrawInto(masked || coversFirst);
     if (still) {
-        _still.surface.CopyTo(glm::ivec2(0), target.Size());
+        _still.surfaces[_still.kept].CopyTo(glm::ivec2(0), target.Size());
     } else {
         Clear(view.background);
     }
@@ -567,7 +567,8 @@ size_t Device::DrawStill(const Pass& pass, bool withDepthAndStencil, bool covers
     _still.ends.clear();
     AddToKey(key, pass.target);
     AddToKey(key, pass.size);
-    AddToKey(key, pass.worldToClip);
+    AddToKey(key, pass.worldToClip.x);
+    AddToKey(key, pass.worldToClip.y);
     AddToKey(key, pass.view.background);
     _still.ends.push_back(key.size());
     for (size_t index = first; index < end; ++index) {
@@ -606,6 +607,12 @@ size_t Device::DrawStill(const Pass& pass, bool withDepthAndStencil, bool covers
                 return forget();
             }
         }
+        // It lies at most half a pixel from where the view would draw it now, and follows the view a whole pixel at a
+        // time.
+        const glm::ivec2 moved(glm::round((pass.worldToClip.origin - _still.origin) * Vec2(pass.size) * 0.5f));
+        if (moved != glm::ivec2(0) && !MoveStill(pass, moved, first, steady, withDepthAndStencil, coversFirst)) {
+            return forget();
+        }
         return first + steady;
     }
     // Drawing them apart costs more than drawing them in the scene, where what covers hides much of them: one band a
@@ -616,34 +623,71 @@ size_t Device::DrawStill(const Pass& pass, bool withDepthAndStencil, bool covers
         _still.rowsDrawn = 0;
     }
     _still.bandFrame = pass.view.frame;
-    Surface& surface = _still.surface;
+    // The view may go on moving while the bands are drawn: they are drawn where it lay at the first.
+    if (_still.rowsDrawn == 0) _still.origin = pass.worldToClip.origin;
+    Surface& surface = _still.surfaces[_still.kept];
     surface.Allocate(pass.size);
     surface.DrawInto(withDepthAndStencil, /*cleared=*/false);
     if (_still.rowsDrawn == 0) Clear(pass.view.background);
     const int low = _still.rowsDrawn;
     const int high = std::min(low + kStillBandRows, pass.size.y);
-    Pass part = pass;
-    part.target = surface.Name();
-    part.surface = &surface;
-    part.clip = Rect{Vec2(0, low), Vec2(pass.size.x, high)};
+    if (!DrawStillPart(pass, surface, {{0, low}, {pass.size.x, high}}, first, steady, coversFirst)) return forget();
+    _still.rowsDrawn = high;
+    if (high == pass.size.y) _still.count = steady;
+    return first;
+}
+
+bool Device::DrawStillPart(const Pass& pass, Surface& surface, const Pixels& part, size_t first, size_t count,
+                           bool coversFirst) {
+    const std::span<const DrawList::Batch> batches = pass.list->Batches();
+    Pass into = pass;
+    into.worldToClip.origin = _still.origin;
+    into.target = surface.Name();
+    into.surface = &surface;
+    into.clip = Rect{Vec2(part.low), Vec2(part.high)};
     // As the scene would draw them, in order: in the same state, the software rasteriser needs no new code for them.
-    // The depth buffer is the scene's, as its last picture left it, and all of them lie in front of it.
+    // All of them lie in front of whatever the depth buffer holds.
     const size_t frontmostCover = FrontmostCover(batches, first);
     glDepthFunc(GL_LEQUAL);
     bool drawn = true;
-    for (size_t index = first; drawn && index < first + steady; ++index) {
+    for (size_t index = first; drawn && index < first + count; ++index) {
         if (coversFirst) {
             PlaceInDepth(batches, index, first, frontmostCover);
             glDepthRangef(0.0f, 0.0f);
             glDepthMask(Covers(batches[index]));
         }
-        drawn = DrawBatch(batches[index], part);
+        drawn = DrawBatch(batches[index], into);
     }
     glDisable(GL_DEPTH_TEST);
-    if (!drawn) return forget();
-    _still.rowsDrawn = high;
-    if (high == pass.size.y) _still.count = steady;
-    return first;
+    return drawn;
+}
+
+bool Device::MoveStill(const Pass& pass, glm::ivec2 by, size_t first, size_t count, bool withDepthAndStencil,
+                       bool coversFirst) {
+    Surface& from = _still.surfaces[_still.kept];
+    Surface& to = _still.surfaces[1 - _still.kept];
+    const glm::ivec2 size = from.Size();
+    to.Allocate(size);
+    to.DrawInto(withDepthAndStencil, /*cleared=*/false);
+    _still.origin += Vec2(by) * 2.0f / Vec2(size);
+    // The pixels of the moved backdrop that the one before holds.
+    const Pixels held{glm::max(by, 0), glm::min(size + by, size)};
+    std::array<Pixels, 4> rest{{{glm::ivec2(0), size}}};
+    if (!held.IsEmpty()) {
+        glDisable(GL_SCISSOR_TEST);
+        from.CopyPart(held.low - by, held.high - by, by);
+        rest = Around(held, size);
+    }
+    for (const Pixels& part : rest) {
+        if (part.IsEmpty()) continue;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(part.low.x, part.low.y, part.high.x - part.low.x, part.high.y - part.low.y);
+        Clear(pass.view.background);
+        glDisable(GL_SCISSOR_TEST);
+        if (!DrawStillPart(pass, to, part, first, count, coversFirst)) return false;
+    }
+    _still.kept = 1 - _still.kept;
+    return true;
 }
 
 size_t Device::FirstShown(size_t first, size_t end, const Pass& pass) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 
@@ -131,10 +132,19 @@ private:
     void DrawUnseen(const Program& program, const Material& material);
 
     /// The batches at the back of the scene that are plain and unlit look the same while their triangles and the view
-    /// stay put. Once they have stayed so for three pictures, they are drawn on a surface of their own, a band of its
-    /// rows a frame, while the scene still draws them; the frames after the last band copy it instead of drawing them
-    /// again. It tells from which batch on the scene is to be drawn.
+    /// stay put, and only move with the view while it moves without turning or zooming. Once they have stayed so for
+    /// three pictures, they are drawn on a surface of their own, a band of its rows a frame, while the scene still
+    /// draws them; the frames after the last band copy it instead of drawing them again, moved with the view by whole
+    /// pixels. It tells from which batch on the scene is to be drawn.
     size_t DrawStill(const Pass& pass, bool withDepthAndStencil, bool coversFirst);
+    /// The backdrop's batches, from `first` on, drawn within `part` of the surface, where the view lay when the
+    /// backdrop was begun, moved by whole pixels since.
+    bool DrawStillPart(const Pass& pass, Surface& surface, const Pixels& part, size_t first, size_t count,
+                       bool coversFirst);
+    /// Moves the backdrop by whole pixels on a surface of its own, and draws what it did not hold. Whether all of it
+    /// could be drawn.
+    bool MoveStill(const Pass& pass, glm::ivec2 by, size_t first, size_t count, bool withDepthAndStencil,
+                   bool coversFirst);
     static bool CanBeStill(const DrawList::Batch& batch);
     /// For a batch whose pixels are kept from an earlier picture: its program and art are kept from going idle, as
     /// though it were drawn. Whether its art is still there.
@@ -191,8 +201,13 @@ private:
     std::vector<size_t> _covers;
     std::vector<Stretch> _stretches;
     struct Still {
-        /// Kept while the view moves, since making a surface costs the software rasteriser milliseconds of the frame.
-        Surface surface;
+        /// While the view moves, the other surface takes the backdrop over, moved by whole pixels. Both are kept while
+        /// the view moves, since making a surface costs the software rasteriser milliseconds of the frame.
+        std::array<Surface, 2> surfaces;
+        size_t kept = 0;
+        /// Where the world's origin lay in clip space when the backdrop was begun, moved by whole pixels since: the
+        /// backdrop is drawn where the view would draw it then.
+        Vec2 origin{0.0f};
         /// How many batches, from the back, it holds while they stay as they were; none until all its rows are drawn.
         size_t count = 0;
         /// How many it is being drawn of, and up to which row.
@@ -200,8 +215,8 @@ private:
         int rowsDrawn = 0;
         /// Of its last band.
         uint64_t bandFrame = ~uint64_t{0};
-        /// What the pixels depend on: the target, its size and background, and where the view lies; then each batch's
-        /// looks and corners. The parts end where `ends` tells.
+        /// What the pixels depend on: the target, its size and background, and the view's scale and turn; then each
+        /// batch's looks and corners. The parts end where `ends` tells.
         std::vector<std::byte> key;
         std::vector<size_t> ends;
         /// Those of the last picture.

@@ -108,9 +108,11 @@ void Surface::CopyTo(glm::ivec2 origin, glm::ivec2 size) {
                       size == _size ? GL_NEAREST : GL_LINEAR);
 }
 
-void Surface::CopyPart(glm::ivec2 low, glm::ivec2 high) {
+void Surface::CopyPart(glm::ivec2 low, glm::ivec2 high, glm::ivec2 shift) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
-    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const glm::ivec2 to = low + shift;
+    const glm::ivec2 end = high + shift;
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, to.x, to.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Picture Surface::Read() {

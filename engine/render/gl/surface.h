@@ -34,8 +34,8 @@ public:
     void DrawInto(bool withDepthAndStencil, bool cleared = true);
     /// Stretches the picture over that part of the framebuffer that is being drawn into.
     void CopyTo(glm::ivec2 origin, glm::ivec2 size);
-    /// Copies the pixels from `low` up to `high` to the same place in the framebuffer that is being drawn into.
-    void CopyPart(glm::ivec2 low, glm::ivec2 high);
+    /// Copies the pixels from `low` up to `high` to the framebuffer that is being drawn into, moved by `shift`.
+    void CopyPart(glm::ivec2 low, glm::ivec2 high, glm::ivec2 shift = glm::ivec2(0));
     Picture Read();
     /// As Read, into a picture whose pixels are kept from the last time if the size is the same.
     void ReadInto(Picture& picture);

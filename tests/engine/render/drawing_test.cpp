@@ -209,6 +209,50 @@ TEST(Drawing, WhatStaysPutAtTheBackIsWholeWhereAWallHidIt) {
     EXPECT_THAT(stage.At(0, 0), Shows(kRed));
 }
 
+// While the view only moves, what was kept of the plain unlit back is moved by whole pixels: it is what drawing it
+// afresh with the view half a pixel away at most shows, even once the view has moved out past what was kept.
+TEST(Drawing, WhatIsKeptMovesWithTheViewByWholePixels) {
+    constexpr std::string_view kScenes[] = {
+        R"({"name": "Far", "components": {"SpriteRenderer": {"sortingLayer": "Far", "sprite": "heart/backdrop/far",
+            "drawMode": "Tiled", "size": [40, 16], "material": "unlit"}}})",
+    };
+    constexpr glm::ivec2 kSize = Screen::kDefaultSize / 4;
+    // The stage's view is six units high.
+    constexpr float kPixelsPerUnit = kSize.y / 6.0f;
+    // Drawn where the view lies, with nothing kept from before: a picture of another size keeps nothing.
+    const auto settled = [&](Stage& stage) {
+        RenderSystem::Get().Capture(kSize / 2);
+        for (int i = 0; i < 30; ++i) {
+            stage.RunFrames();
+            RenderSystem::Get().Capture(kSize);
+        }
+        return RenderSystem::Get().Capture(kSize);
+    };
+    // By a third of a pixel, by most of a pixel more, up, by many pixels at once, and back; none halfway between two.
+    const Vec2 places[] = {{0.011f, 0.0f}, {0.357f, 0.0f}, {0.357f, 0.2f}, {4.1f, 0.2f}, {4.1f, -3.6f}, {0.0f, 0.0f}};
+    for (const std::string_view scene : kScenes) {
+        std::vector<Picture> drawn;
+        for (const Vec2 place : places) {
+            Stage fresh(scene);
+            fresh.Object("Camera").SetLocalPosition(glm::round(place * kPixelsPerUnit) / kPixelsPerUnit);
+            drawn.push_back(settled(fresh));
+        }
+        Stage stage(scene);
+        settled(stage);
+        for (size_t i = 0; i < std::size(places); ++i) {
+            stage.Object("Camera").SetLocalPosition(places[i]);
+            stage.RunFrames();
+            const Picture moved = RenderSystem::Get().Capture(kSize);
+            ASSERT_EQ(moved.pixels.size(), drawn[i].pixels.size());
+            int unlike = 0;
+            for (size_t byte = 0; byte < moved.pixels.size(); ++byte) {
+                unlike += std::abs(moved.pixels[byte] - drawn[i].pixels[byte]) > 1;
+            }
+            EXPECT_EQ(unlike, 0) << scene << "\n" << places[i].x << " " << places[i].y;
+        }
+    }
+}
+
 // A window's picture leaves a page out until the page is read and made on the device by a thread of its own; then the
 // art looks as it does when drawn at once.
 TEST(Drawing, ArtReadAheadIsLeftOutUntilItIsAllThereAndThenLooksTheSame) {
