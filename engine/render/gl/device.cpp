@@ -26,6 +26,9 @@ constexpr float kLeastHiddenShare = 0.5f;
 constexpr float kMaxProgramIdleSeconds = 30.0f;
 /// Of a still view's backdrop drawn apart in one frame: a multiple of the software rasteriser's tiles.
 constexpr int kStillBandRows = 64;
+/// Of a heap of lit sprites drawn unlit, round the picture, in pixels: how far the view may move before it is drawn
+/// again. A multiple of the software rasteriser's tiles.
+constexpr int kHeapMargin = 64;
 /// Of the game's time since art was last read, made on the device or first drawn, before a picture makes an expected
 /// program: those pictures, and a while after them, have paid enough.
 constexpr float kSettledSeconds = 1.0f;
@@ -161,6 +164,20 @@ Pixels PixelsOf(const Rect& clip, glm::ivec2 size, Vec2 margin = Vec2(0.0f)) {
     const Vec2 half = Vec2(size) * 0.5f;
     return {glm::clamp(glm::ivec2(glm::floor((clip.min + 1.0f) * half - margin)) - 1, glm::ivec2(0), size),
             glm::clamp(glm::ivec2(glm::ceil((clip.max + 1.0f) * half + margin)) + 1, glm::ivec2(0), size)};
+}
+
+/// The pixel of the picture that the world's origin falls on.
+Vec2 PixelOfOrigin(const Affine& worldToClip, glm::ivec2 size) {
+    return (worldToClip.origin + 1.0f) * Vec2(size) * 0.5f;
+}
+
+/// For a surface larger than the picture by the margin all round, where the world's origin falls on that pixel of the
+/// picture.
+Affine Enlarged(const Affine& worldToClip, glm::ivec2 size, Vec2 origin) {
+    const Vec2 larger(size + 2 * kHeapMargin);
+    const Vec2 scale = Vec2(size) / larger;
+    return {worldToClip.x * scale, worldToClip.y * scale,
+            (origin + static_cast<float>(kHeapMargin)) * 2.0f / larger - 1.0f};
 }
 
 void SetBlend(const DrawList::Batch& batch) {
@@ -837,7 +854,7 @@ void Device::DrawApart(const Pass& pass) {
         if (const std::optional<Rect> area = LitOnceArea(batch, pass)) {
             if (heaps == _heaps.size()) _heaps.emplace_back();
             Heap& heap = _heaps[heaps++];
-            if (DrawHeapUnlit(batch, pass, *area, heap)) _apart.push_back({index, &heap.layer, area});
+            if (DrawHeapUnlit(batch, pass, *area, heap)) _apart.push_back({index, &heap.layer, area, heap.shown});
         } else if (IsSoftAndFillsTheView(batch, pass)) {
             if (softLayers == _softLayers.size()) _softLayers.emplace_back();
             Surface& layer = _softLayers[softLayers++];
@@ -859,24 +876,35 @@ bool Device::DrawHeapUnlit(const DrawList::Batch& batch, const Pass& pass, const
     if (!unlit.IsValid()) return false;
     _heapKey.clear();
     AddToKey(_heapKey, pass.size);
-    AddToKey(_heapKey, pass.worldToClip);
-    AddToKey(_heapKey, area);
+    AddToKey(_heapKey, pass.worldToClip.x);
+    AddToKey(_heapKey, pass.worldToClip.y);
     AddToKey(_heapKey, batch, *pass.list);
-    // As the still part of a scene is, a heap is kept in its layer once it has lain as it does for three pictures.
+    // As the still part of a scene is, a heap is kept in its layer once it has lain as it does for three pictures, and
+    // copied from it at whole pixels while the view moves no further than the margin.
     heap.alike = _heapKey == heap.key ? std::min(heap.alike + 1, 2) : 0;
-    if (heap.drawn && heap.alike >= 2) {
+    const Vec2 at = PixelOfOrigin(pass.worldToClip, pass.size);
+    const glm::ivec2 moved(glm::round(at - heap.drawnAt));
+    if (heap.drawn && heap.whole && heap.alike >= 2 &&
+        glm::all(glm::lessThanEqual(glm::abs(moved), glm::ivec2(kHeapMargin)))) {
+        heap.shown = kHeapMargin - moved;
         if (KeepAsDrawn(unlit, batch, pass)) return true;
     }
     heap.key.swap(_heapKey);
     heap.drawn = false;
+    heap.drawnAt = at;
+    heap.shown = glm::ivec2(kHeapMargin);
     Surface& layer = heap.layer;
-    // The box's pixels, in the picture and in the layer alike.
-    const auto [low, high] = PixelsOf(pass.worldToClip.Bounds(area), pass.size);
     // Making the layer binds it, so it comes before the batch's own textures.
-    layer.Allocate(pass.size);
+    layer.Allocate(pass.size + 2 * kHeapMargin);
+    Pass into = pass;
+    into.worldToClip = Enlarged(pass.worldToClip, pass.size, at);
+    into.size = layer.Size();
+    // What is in view; and, once it lies as it did in the last picture, all that the layer holds, margin and all.
+    heap.whole = heap.alike >= 1;
+    const auto [low, high] = PixelsOf(into.worldToClip.Bounds(heap.whole ? batch.bounds : area), into.size);
     layer.DrawInto();
     unlit.Use();
-    if (!SetUniforms(unlit, Material::Unlit(), batch, pass)) return false;
+    if (!SetUniforms(unlit, Material::Unlit(), batch, into)) return false;
     // Whole, since the software rasteriser clears within a scissor by drawing.
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -894,13 +922,20 @@ void Device::LightHeap(const Pass& pass, const Apart& apart) {
     if (!_lighting) _lighting.emplace("the layer lighting shader", sources::kAreaVertex, sources::kLighting);
     _lighting->Use();
     _lighting->Set("uWorldToClip", pass.worldToClip);
-    _lighting->Set("uArea", Vec4(apart.heap->min, apart.heap->max));
+    // A pixel more all round: a heap copied from its layer lies up to half a pixel off, and is clear round it.
+    const Affine clipToWorld = pass.worldToClip.Inverse();
+    const float pixel = Length(clipToWorld.Vector({2.0f / static_cast<float>(pass.size.x), 0.0f})) +
+                        Length(clipToWorld.Vector({0.0f, 2.0f / static_cast<float>(pass.size.y)}));
+    const Rect area = apart.heap->Grown(pixel);
+    _lighting->Set("uArea", Vec4(area.min, area.max));
     _lighting->Set("uWorldToLightMap", _lightMap.WorldToUv());
     _lighting->Set("uHaze", Vec4(pass.view.lighting.ambient, 1.0f) * pass.view.lighting.haze);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, apart.surface->Name());
     SetFilter(GL_NEAREST);
     glUniform1i(_lighting->Location("uLayer"), 0);
+    const Vec2 layerSize(apart.surface->Size());
+    _lighting->Set("uPlace", Vec4(Vec2(pass.size) / layerSize, Vec2(apart.shown) / layerSize));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _lightMap.TextureName());
     glUniform1i(_lighting->Location("uLightMap"), 1);

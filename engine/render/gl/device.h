@@ -109,6 +109,8 @@ private:
         Surface* surface = nullptr;
         /// For a heap of lit sprites: what it covers in view. None for a soft layer.
         std::optional<Rect> heap;
+        /// Of a heap's surface, the corner of what the picture shows.
+        glm::ivec2 shown{0};
     };
     /// All before the scene, whose drawing would otherwise be broken off for each.
     void DrawApart(const Pass& pass);
@@ -179,11 +181,18 @@ private:
     /// A heap of lit sprites, drawn unlit, to be lit once.
     struct Heap {
         Surface layer;
-        /// What it was drawn of, as the still part of a scene's key tells.
+        /// What it was drawn of, as the still part of a scene's key tells, but for where the view lies.
         std::vector<std::byte> key;
         /// Of the two pictures before this one, how many in a row drew it the same.
         int alike = 0;
         bool drawn = false;
+        /// The layer is larger than the picture by a margin all round, and kept while the view moves no further: the
+        /// pixel of the picture that the world's origin fell on when it was drawn, and the corner of the layer that
+        /// the picture shows now.
+        Vec2 drawnAt{0.0f};
+        glm::ivec2 shown{0};
+        /// Whether it was drawn with its margin.
+        bool whole = false;
     };
     std::deque<Heap> _heaps;
     /// Made anew for each heap.

@@ -136,10 +136,11 @@ PLANAR in vec2 vLightUv, vScreen;
 uniform sampler2D uLayer;
 uniform sampler2D uLightMap;
 uniform vec4 uHaze;
+uniform vec4 uPlace;  // the picture's scale and corner in the layer
 out vec4 oColor;
 
 void main() {
-    vec4 color = texture(uLayer, vScreen);
+    vec4 color = texture(uLayer, vScreen * uPlace.xy + uPlace.zw);
     vec3 light = texture(uLightMap, vLightUv).rgb * 2.0;
     oColor = vec4(color.rgb * light + (light * uHaze.a - uHaze.rgb) * color.a, color.a);
 }

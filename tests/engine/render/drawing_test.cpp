@@ -209,12 +209,16 @@ TEST(Drawing, WhatStaysPutAtTheBackIsWholeWhereAWallHidIt) {
     EXPECT_THAT(stage.At(0, 0), Shows(kRed));
 }
 
-// While the view only moves, what was kept of the plain unlit back is moved by whole pixels: it is what drawing it
-// afresh with the view half a pixel away at most shows, even once the view has moved out past what was kept.
+// While the view only moves, what was kept of the plain unlit back, and of a heap of lit sprites drawn unlit, is moved
+// by whole pixels: it is what drawing it afresh with the view half a pixel away at most shows, even once the view has
+// moved out past what was kept.
 TEST(Drawing, WhatIsKeptMovesWithTheViewByWholePixels) {
     constexpr std::string_view kScenes[] = {
         R"({"name": "Far", "components": {"SpriteRenderer": {"sortingLayer": "Far", "sprite": "heart/backdrop/far",
             "drawMode": "Tiled", "size": [40, 16], "material": "unlit"}}})",
+        R"({"name": "Sun", "components": {"Light": {"type": "Global"}}},
+           {"name": "Fern", "each": 40, "position": ["=index * 0.05 - 1", "=sin(index * 77) * 0.2"],
+            "components": {"SpriteRenderer": {"sprite": "heart/fern"}}})",
     };
     constexpr glm::ivec2 kSize = Screen::kDefaultSize / 4;
     // The stage's view is six units high.
@@ -229,6 +233,7 @@ TEST(Drawing, WhatIsKeptMovesWithTheViewByWholePixels) {
         return RenderSystem::Get().Capture(kSize);
     };
     // By a third of a pixel, by most of a pixel more, up, by many pixels at once, and back; none halfway between two.
+    // A heap that the view leaves is drawn afresh where the view lies: there it lies on whole pixels.
     const Vec2 places[] = {{0.011f, 0.0f}, {0.357f, 0.0f}, {0.357f, 0.2f}, {4.1f, 0.2f}, {4.1f, -3.6f}, {0.0f, 0.0f}};
     for (const std::string_view scene : kScenes) {
         std::vector<Picture> drawn;
