@@ -4,7 +4,7 @@
 
 class SpriteRenderer;
 
-/// Starts and stops meshed gears whose material spins them, at "_Speed" turns a second.
+/// Starts and stops meshed gears, which turn at the "_Speed" turns a second of their sprites.
 class ElevatorGears : public Component {
 public:
     static void Describe(Schema<ElevatorGears>& schema);

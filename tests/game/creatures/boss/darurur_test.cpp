@@ -120,4 +120,28 @@ TEST(Lair, PowerComesBackAsItWas) {
     EXPECT_EQ(look(), powered);
 }
 
+TEST(Lair, WheelsTurnWhilePoweredAndStillFallWithTheRoom) {
+    // At -0.2 turns a second it goes anticlockwise, 72 degrees a second.
+    TestScene scene(R"([
+        {"name": "Wheel", "rotation": 30, "components": {
+          "SpriteRenderer": {"material": "lair_gear", "values": {"_Speed": -0.2}}, "Gear": {}}},
+        {"name": "Power", "components": {"ScreensOff": {"gears": ["Wheel"]}}}])");
+    SceneObject& wheel = scene.Object("Wheel");
+    const auto turnedBy = [&] { return DeltaAngle(30.0f, wheel.LocalRotation()); };
+    const auto turnedByNow = [] { return DeltaAngle(0.0f, 72.0f * Time::Now()); };
+
+    scene.Run(1.3f);
+    EXPECT_NEAR(turnedBy(), turnedByNow(), 0.01f);
+    EXPECT_GT(std::abs(turnedBy()), 1.0f);
+
+    // Out of power it stands as it was laid, and whatever else turns it still does.
+    scene.Get<ScreensOff>("Power").EnableEffect();
+    scene.RunFrames();
+    EXPECT_NEAR(turnedBy(), 0.0f, 0.01f);
+    wheel.SetLocalRotation(wheel.LocalRotation() + 50.0f);
+    scene.Get<ScreensOff>("Power").ResetEffect();
+    scene.Run(0.5f);
+    EXPECT_NEAR(DeltaAngle(50.0f, turnedBy()), turnedByNow(), 0.01f);
+}
+
 }  // namespace
