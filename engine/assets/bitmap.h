@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,3 +34,11 @@ std::string PackBitmap(const Bitmap& bitmap);
 
 /// Gives nothing for damaged bytes.
 std::optional<Bitmap> UnpackBitmap(std::string_view bytes);
+
+/// Rows from `first`, `count` of them, bottom row first, which the taker may change. Valid only during the call.
+using TakeRows = std::function<void(int first, int count, Texel* texels)>;
+/// Of as many rows as a strip holds but the last: a multiple of four, so that each halving of a strip is whole rows.
+inline constexpr int kRowsPerStrip = 64;
+/// As UnpackBitmap, but a strip of rows at a time, bottom first, so that a large bitmap is never whole in memory. False
+/// for damaged bytes or a bitmap of another size, maybe after some strips were taken.
+bool UnpackStrips(std::string_view bytes, int width, int height, const TakeRows& take);

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -44,26 +45,42 @@ glm::ivec2 Halve(uint8_t* pixels, glm::ivec2 size) {
     return half;
 }
 
+/// Rows of a level of a page, `size` in all, and the rows of the smaller levels that they make, which are made over
+/// them. `first` is a multiple of four at the top level, and `count` too but in the last rows of the level.
+void SendRows(int level, glm::ivec2 size, int first, int count, uint8_t* texels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    if (level == kLastMipmap) return;
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    // An odd last row of a level makes no row of the next, unless it is the only one.
+    const int end = first + count == size.y ? half.y : (first + count) / 2;
+    if (end <= first / 2) return;
+    Halve(texels, {size.x, count});
+    SendRows(level + 1, half, first / 2, end - first / 2, texels);
+}
+
 /// With the mipmaps that a shrunk page is drawn through. Made here rather than by the device, whose way costs a
-/// software rasteriser many times as much, most of all the first time that it meets a size. The mipmaps are made over
-/// the pixels, which are then spoilt, so that no more memory is needed than the device's.
-GLuint MakePage(Bitmap& pixels, bool repeats) {
+/// software rasteriser many times as much, most of all the first time that it meets a size. The pixels come a strip of
+/// rows at a time, so that only the texture ever holds them all; 0 if they are damaged.
+GLuint MakePage(glm::ivec2 size, bool repeats, const std::function<bool(const TakeRows&)>& unpack) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, kLastMipmap + 1, GL_RGBA8, pixels.width, pixels.height);
+    glTexStorage2D(GL_TEXTURE_2D, kLastMipmap + 1, GL_RGBA8, size.x, size.y);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    uint8_t* texels = &pixels.texels[0].r;
-    glm::ivec2 size(pixels.width, pixels.height);
-    for (int level = 0;; ++level) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-        if (level == kLastMipmap) break;
-        size = Halve(texels, size);
+    const auto send = [&](int first, int count, Texel* texels) { SendRows(0, size, first, count, &texels->r); };
+    if (!unpack(send)) {
+        glDeleteTextures(1, &texture);
+        return 0;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     return texture;
+}
+
+GLuint MakePage(const ImagePage& source, std::string_view packed) {
+    return MakePage({source.width, source.height}, source.repeats,
+                    [&](const TakeRows& take) { return UnpackStrips(packed, source.width, source.height, take); });
 }
 
 struct MadePage {
@@ -132,8 +149,8 @@ private:
             lock.unlock();
             const ImagePage& source = *job.source;
             MadePage made{.index = source.index, .size = {source.width, source.height}};
-            if (std::optional<Bitmap> pixels = source.Unpack(std::exchange(job.packed, {}))) {
-                made.texture = MakePage(*pixels, source.repeats);
+            made.texture = MakePage(source, std::exchange(job.packed, {}));
+            if (made.texture) {
                 made.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
                 glFlush();
             }
@@ -191,7 +208,11 @@ GLuint TextureCache::LikeAPage() {
     constexpr glm::ivec2 kSize{5};
     if (_likeAPage.Name() == 0) {
         Bitmap blank(kSize.x, kSize.y);
-        _likeAPage.Adopt(MakePage(blank, false), kSize, kLastMipmap + 1);
+        const auto unpack = [&](const TakeRows& take) {
+            take(0, kSize.y, blank.texels.data());
+            return true;
+        };
+        _likeAPage.Adopt(MakePage(kSize, false, unpack), kSize, kLastMipmap + 1);
     }
     return _likeAPage.Name();
 }
@@ -229,17 +250,19 @@ GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
 void TextureCache::Begin(Page& page, const ImagePage& source, bool here) {
     page.source = &source;
     page.lastDrawn = _now;
-    // Before it is made, which for a while holds its pixels twice over.
+    // Before it is made, so that past the budget the page idle longest is gone before this one lands beside it.
     MakeRoom(source.Bytes());
     if (!here && !std::exchange(_hasTriedMaker, true)) _maker = Maker::Start();
+    std::optional<std::string> packed = source.AcquirePacked();
+    if (!packed) return;
     if (here || !_maker) {
-        if (std::optional<Bitmap> pixels = source.AcquirePixels()) {
-            page.surface.Adopt(MakePage(*pixels, source.repeats), {pixels->width, pixels->height}, kLastMipmap + 1);
+        if (const GLuint texture = MakePage(source, *packed)) {
+            page.surface.Adopt(texture, {source.width, source.height}, kLastMipmap + 1);
+        } else {
+            source.Damaged();
         }
         return;
     }
-    std::optional<std::string> packed = source.AcquirePacked();
-    if (!packed) return;
     page.making = true;
     _maker->Add(source, std::move(*packed));
 }

@@ -108,4 +108,71 @@ TEST_F(Assets, ADamagedPageIsReportedOnceAndGivesNoPixels) {
     }
 }
 
+// Pages unpack a strip of rows at a time, bottom first, the last strip shorter, and come back as they went in. These
+// are wide enough that the unpacking keeps only part of them at once: runs of one colour, rows that repeat rows from
+// far below, and noise that does not pack at all each reach back across what it dropped.
+TEST(PackedPixels, UnpackAStripAtATimeAsTheyWentIn) {
+    struct Case {
+        int width;
+        int height;
+    };
+    for (const Case size : {Case{1, 1}, Case{3, 2 * kRowsPerStrip + 3}, Case{700, 5 * kRowsPerStrip + 2}}) {
+        Bitmap bitmap(size.width, size.height);
+        uint32_t noise = 12345;
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                noise = noise * 1664525 + 1013904223;
+                const int band = y / 7 % 3;
+                bitmap.At(x, y) = band == 0   ? Texel{9, 8, 7, 255}
+                                  : band == 1 ? (y >= 20 ? bitmap.At(x, y - 20) : Texel{uint8_t(x), 1, 2, 3})
+                                              : Texel{uint8_t(noise >> 24), uint8_t(noise >> 16), uint8_t(x), 200};
+            }
+        }
+        const std::string packed = PackBitmap(bitmap);
+        EXPECT_EQ(UnpackBitmap(packed).value().texels, bitmap.texels);
+
+        std::vector<std::pair<int, int>> strips;
+        std::vector<Texel> texels;
+        EXPECT_TRUE(UnpackStrips(packed, bitmap.width, bitmap.height, [&](int first, int count, Texel* rows) {
+            strips.emplace_back(first, count);
+            texels.insert(texels.end(), rows, rows + count * bitmap.width);
+            // Spoilt, as mipmaps made over them spoil them: the rows still to come must not read them.
+            std::fill_n(rows, count * bitmap.width, Texel{});
+        }));
+        ASSERT_EQ(texels, bitmap.texels) << size.width;
+        for (size_t strip = 0; strip < strips.size(); ++strip) {
+            const int first = static_cast<int>(strip) * kRowsPerStrip;
+            EXPECT_EQ(strips[strip], std::pair(first, std::min(kRowsPerStrip, bitmap.height - first)));
+        }
+        EXPECT_EQ(strips.back().first + strips.back().second, bitmap.height);
+    }
+}
+
+// Damaged bytes give false rather than pixels that are wrong, however they end; any that do unpack, as a changed
+// byte may, unpack as they would whole.
+TEST(PackedPixels, DamagedBytesUnpackToNothingInStripsToo) {
+    Bitmap bitmap(300, 130);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) bitmap.At(x, y) = {uint8_t(x * y), uint8_t(y / 9), uint8_t(x / 5), 255};
+    }
+    const std::string packed = PackBitmap(bitmap);
+    const auto ignore = [](int, int, Texel*) {};
+    EXPECT_FALSE(UnpackStrips(packed, bitmap.width + 1, bitmap.height, ignore));
+    EXPECT_FALSE(UnpackStrips(packed, bitmap.width, bitmap.height - 1, ignore));
+    EXPECT_FALSE(UnpackStrips(packed + "x", bitmap.width, bitmap.height, ignore));
+    for (size_t size = 0; size < packed.size(); size += 1 + size / 3) {
+        EXPECT_FALSE(UnpackStrips(packed.substr(0, size), bitmap.width, bitmap.height, ignore)) << size;
+    }
+    for (size_t at = 12; at < packed.size(); at += 37) {
+        std::string changed = packed;
+        changed[at] = static_cast<char>(changed[at] ^ 0x5a);
+        std::vector<Texel> texels;
+        const bool unpacked = UnpackStrips(changed, bitmap.width, bitmap.height, [&](int, int count, Texel* rows) {
+            texels.insert(texels.end(), rows, rows + count * bitmap.width);
+        });
+        const std::optional<Bitmap> whole = UnpackBitmap(changed);
+        if (unpacked && whole) EXPECT_EQ(texels, whole->texels) << at;
+    }
+}
+
 }  // namespace

@@ -93,6 +93,31 @@ TEST(Drawing, ArtFirstDrawnFullSizeIsSmoothedOnceShrunk) {
     ExpectSmoothed(stage);
 }
 
+// A page is made on the device a strip of rows at a time, and so are its smaller levels: shrunk, each strip of it
+// shows in its own place, and so does the short one at its top.
+TEST(Drawing, ShrunkArtShowsEachStripOfItsPageInPlace) {
+    constexpr std::array kBands{kRed, kGreen, kBlue};
+    Bitmap pixels(8, 2 * kRowsPerStrip + 30);
+    for (int y = 0; y < pixels.height; ++y) {
+        const Color color = kBands[y / kRowsPerStrip];
+        for (Texel& texel : std::span(&pixels.At(0, y), pixels.width)) {
+            texel = {uint8_t(255 * color.r), uint8_t(255 * color.g), uint8_t(255 * color.b), 255};
+        }
+    }
+    const TempFolder folder;
+    folder.Write("bands.page", PackBitmap(pixels));
+    static const ImagePage& page = *new ImagePage(folder.Path() + "/bands.page", pixels.width, pixels.height, false);
+    static Sprite bands = Stage::Square();
+    bands.page = &page;
+    // Some 4 texels a pixel along each side: drawn from the smallest level.
+    Stage stage(R"({"name": "Bands", "scale": [0.05, 0.8], "components": {"SpriteRenderer": {"material": "unlit"}}})");
+    stage.Get<SpriteRenderer>("Bands").SetSprite(&bands);
+    const auto at = [&](int row) { return stage.At(0.0f, 0.8f * ((row + 0.5f) / pixels.height - 0.5f)); };
+    EXPECT_THAT(at(kRowsPerStrip / 2), Shows(kRed));
+    EXPECT_THAT(at(3 * kRowsPerStrip / 2), Shows(kGreen));
+    EXPECT_THAT(at(2 * kRowsPerStrip + 15), Shows(kBlue));
+}
+
 // The solid part of a sprite is drawn first and unblended, yet shows in its place in the order: over what is behind
 // it, under what is in front, and tinted see-through it is blended like the rest. So it does whether what covers hides
 // little of what is behind it, or, with a wall, most of it.
