@@ -26,8 +26,8 @@ constexpr float kLeastHiddenShare = 0.5f;
 constexpr float kMaxProgramIdleSeconds = 30.0f;
 /// Of a still view's backdrop drawn apart in one frame: a multiple of the software rasteriser's tiles.
 constexpr int kStillBandRows = 64;
-/// Of the game's time since art was last read, made on the device or first drawn, before a picture makes an expected
-/// program: those pictures, and a while after them, have paid enough.
+/// Of the game's time since art was last read, made on the device or first drawn, or the view last cut, before a
+/// picture makes an expected program: those pictures, and a while after them, have paid enough.
 constexpr float kSettledSeconds = 1.0f;
 
 bool IsSoftwareRasteriser() {
@@ -264,8 +264,8 @@ void Device::DrawToTexture(const View& view, const Texture& target) {
 void Device::DrawToWindow(const View& view, const DrawList& overlay) {
     const Window::Area area = Window::PictureArea();
     if (area.size.x <= 0 || area.size.y <= 0) return;
-    MakeExpectedOnceSettled(view.time);
     NoteWhereShown(view);
+    MakeExpectedOnceSettled(view.time);
     const int rows = _isSoftware ? std::min(area.size.y, kMaxSoftwareRows) : area.size.y;
     _screenScene.Allocate({std::max(area.size.x * rows / area.size.y, 1), rows});
     DrawScene(view, _screenScene);
@@ -284,8 +284,8 @@ void Device::DrawToWindow(const View& view, const DrawList& overlay) {
 }
 
 const Picture& Device::DrawToPicture(const View& view, const DrawList& overlay, glm::ivec2 size) {
-    MakeExpectedOnceSettled(view.time);
     NoteWhereShown(view);
+    MakeExpectedOnceSettled(view.time);
     _picture.Allocate(size);
     DrawFinished(view, _picture, _screenScene);
     DrawOverlay(view, overlay, {0, 0}, size);
