@@ -29,8 +29,8 @@ constexpr int kStillBandRows = 64;
 /// Of a heap of lit sprites drawn unlit, round the picture, in pixels: how far the view may move before it is drawn
 /// again. A multiple of the software rasteriser's tiles.
 constexpr int kHeapMargin = 64;
-/// Of the game's time since art was last read, made on the device or first drawn, before a picture makes an expected
-/// program: those pictures, and a while after them, have paid enough.
+/// Of the game's time since art was last read, made on the device or first drawn, or the view last cut, before a
+/// picture makes an expected program: those pictures, and a while after them, have paid enough.
 constexpr float kSettledSeconds = 1.0f;
 
 bool IsSoftwareRasteriser() {
@@ -281,8 +281,8 @@ void Device::DrawToTexture(const View& view, const Texture& target) {
 void Device::DrawToWindow(const View& view, const DrawList& overlay) {
     const Window::Area area = Window::PictureArea();
     if (area.size.x <= 0 || area.size.y <= 0) return;
-    MakeExpectedOnceSettled(view.time);
     NoteWhereShown(view);
+    MakeExpectedOnceSettled(view.time);
     const int rows = _isSoftware ? std::min(area.size.y, kMaxSoftwareRows) : area.size.y;
     _screenScene.Allocate({std::max(area.size.x * rows / area.size.y, 1), rows});
     DrawScene(view, _screenScene);
@@ -301,8 +301,8 @@ void Device::DrawToWindow(const View& view, const DrawList& overlay) {
 }
 
 const Picture& Device::DrawToPicture(const View& view, const DrawList& overlay, glm::ivec2 size) {
-    MakeExpectedOnceSettled(view.time);
     NoteWhereShown(view);
+    MakeExpectedOnceSettled(view.time);
     _picture.Allocate(size);
     DrawFinished(view, _picture, _screenScene);
     DrawOverlay(view, overlay, {0, 0}, size);

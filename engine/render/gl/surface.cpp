@@ -36,6 +36,20 @@ void Surface::Release() {
     _framebuffer = _texture = 0;
 }
 
+GLuint Surface::GiveUp() {
+    if (!_texture) return 0;
+    glDeleteFramebuffers(1, &_framebuffer);
+    _framebuffer = 0;
+    // A context keeps what it made to read a texture that it drew with, and that holds the texture's memory until the
+    // context itself lets go of it: the memory would then be handed back here after all. A change of the levels that
+    // may be read makes this context let go of it now, and nothing is read beyond the last level anyway.
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, _levels - 1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    _size = glm::ivec2(0);
+    return std::exchange(_texture, 0);
+}
+
 void Surface::Allocate(glm::ivec2 size, Texture::Format format, int levels) {
     if (size == _size && format == _format && levels == _levels) return;
     Release();

@@ -22,6 +22,8 @@ public:
     void Upload(int firstRow, int rowCount, const uint8_t* pixels);
     /// Takes over a texture that was made elsewhere, such as by another context.
     void Adopt(GLuint texture, glm::ivec2 size, int levels);
+    /// Lets go of the texture without deleting it, for another context that shares it to delete, and gives its name.
+    GLuint GiveUp();
 
     glm::ivec2 Size() const { return _size; }
     GLuint Name() const { return _texture; }

@@ -94,7 +94,7 @@ struct MadePage {
 
 /// Pages made on a thread of its own, whose context shares them with the drawing one: allocating, filling and
 /// shrinking a large texture costs a software rasteriser more than a frame. The pages wait for it packed, and it
-/// unpacks one at a time, so that little is held while art streams in.
+/// unpacks one at a time, so that little is held while art streams in. The pages let go of are deleted there too.
 class TextureCache::Maker {
 public:
     /// Null where there can be no second context.
@@ -121,6 +121,15 @@ public:
         _changed.notify_all();
     }
 
+    /// Deletes it there. Handing a large texture's memory back to the system holds up every thread of the game for a
+    /// moment, the longer the busier the machine: too long for a picture.
+    void Delete(GLuint texture) {
+        if (texture == 0) return;
+        const std::lock_guard lock(_mutex);
+        _doomed.push_back(texture);
+        _changed.notify_all();
+    }
+
     size_t BytesMaking() {
         const std::lock_guard lock(_mutex);
         return _bytes;
@@ -143,7 +152,14 @@ private:
     void Run() {
         std::unique_lock lock(_mutex);
         for (;;) {
-            _changed.wait(lock, [&] { return !_waiting.empty(); });
+            _changed.wait(lock, [&] { return !_waiting.empty() || !_doomed.empty(); });
+            if (!_doomed.empty()) {
+                const std::vector<GLuint> doomed = std::exchange(_doomed, {});
+                lock.unlock();
+                glDeleteTextures(static_cast<GLsizei>(doomed.size()), doomed.data());
+                lock.lock();
+                continue;
+            }
             Job job = std::move(_waiting.front());
             _waiting.pop_front();
             lock.unlock();
@@ -166,6 +182,7 @@ private:
     std::deque<Job> _waiting;
     size_t _bytes = 0;
     std::vector<MadePage> _made;
+    std::vector<GLuint> _doomed;
 };
 
 TextureCache::TextureCache() {
@@ -273,7 +290,7 @@ void TextureCache::TakeMade(bool wait) {
         const auto found = _pages.find(made.index);
         if (found == _pages.end() || !found->second.making) {
             glDeleteSync(made.fence);
-            glDeleteTextures(1, &made.texture);
+            _maker->Delete(made.texture);
             continue;
         }
         Page& page = found->second;
@@ -313,6 +330,7 @@ std::map<int, TextureCache::Page>::iterator TextureCache::Drop(std::map<int, Pag
     Page& page = entry->second;
     if (page.made) glDeleteSync(page.made);
     page.source->Relinquish();
+    if (_maker) _maker->Delete(page.surface.GiveUp());
     return _pages.erase(entry);
 }
 

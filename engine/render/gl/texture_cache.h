@@ -36,9 +36,10 @@ public:
     /// thread has made, and hands it those that were read ahead. Once a picture.
     void Age(float now);
     /// The main view now shows nothing of what it showed in its last picture. Past the budget, the pages that were
-    /// drawn only before then may go from the next picture on, however lately they were drawn.
-    void Cut(float now) { _cutAt = now; }
-    /// Of the game's time, when pages were last read, made on the device, or first drawn.
+    /// drawn only before then may go from the next picture on, however lately they were drawn. What the view
+    /// shows then is as new to the device as art just read.
+    void Cut(float now) { _cutAt = _lastArtMoved = now; }
+    /// Of the game's time, when pages were last read, made on the device, or first drawn, or the view last cut.
     float ArtLastMoved() const { return _lastArtMoved; }
 
 private:

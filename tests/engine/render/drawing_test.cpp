@@ -517,6 +517,27 @@ TEST(Materials, AShaderAroundTheViewIsMadeAheadUnseen) {
     EXPECT_EQ(stage.TakeErrors(), "") << "once is enough";
 }
 
+// Nor in the pictures just after the view cuts to another place: all that they draw there is new to the device.
+TEST(Materials, AShaderAroundTheViewIsNotMadeJustAfterACut) {
+    Stage stage(R"({"name": "Near", "position": [58, 0], "components": {"SpriteRenderer": {}}})", {.readsAhead = true});
+    // Unlike any before it: a shader that fails is named only once.
+    stage.Get<Renderer>("Near").material = Shading("vec4 Shade() {\n return elsewhere; }");
+    RenderSystem::Get().Capture();
+    stage.RunFrames(60);
+    RenderSystem::Get().Capture();
+    ASSERT_EQ(stage.TakeErrors(), "") << "too far to be expected";
+
+    stage.Object("Camera").SetLocalPosition(Vec2(50.0f, 0.0f));
+    for (int frame = 0; frame < 30; ++frame) {
+        stage.RunFrames();
+        RenderSystem::Get().Capture();
+    }
+    EXPECT_EQ(stage.TakeErrors(), "");
+    stage.RunFrames(60);
+    RenderSystem::Get().Capture();
+    EXPECT_THAT(stage.TakeErrors(), HasSubstr("test.glsl: 0:2"));
+}
+
 TEST(Materials, BadFilesAreNamedAndTheRestIsDrawn) {
     Stage stage(R"({"components": {"SpriteRenderer": {"color": "#00ff00"}}},
                    {"name": "Bad", "components": {"SpriteRenderer": {}}})");
