@@ -109,8 +109,11 @@ void Collider::Synchronize(PhysicsSystem& physics) {
     }
 
     _lastBody = body;
-    const sim::ShapeSettings settings{body ? body->_body.get() : nullptr, Object().Layer(), isTrigger, material.Get(),
-                                      OneWayOf(*this, map)};
+    const sim::ShapeSettings settings{.body = body ? body->_body.get() : nullptr,
+                                      .material = material.Get(),
+                                      .oneWay = OneWayOf(*this, map),
+                                      .layer = Object().Layer(),
+                                      .isTrigger = isTrigger};
     physics.Space().Place(*_shape, settings, pieces);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -26,11 +27,12 @@ struct OneWay {
 struct ShapeSettings {
     /// With none, the shape is static.
     Body* body = nullptr;
-    int layer = 0;
-    bool isTrigger = false;
     /// With none, the body's.
     const PhysicsMaterial* material = nullptr;
     std::optional<OneWay> oneWay;
+    // Last, so that the padding after them lies at the end, where a shape can use it.
+    int layer = 0;
+    bool isTrigger = false;
 
     bool operator==(const ShapeSettings&) const = default;
 };
@@ -72,18 +74,20 @@ struct Shape {
 
     bool IsPlaced() const { return proxy != kNone; }
 
-    // What queries and overlap tests read comes first, in the shape's first cache line.
+    // What queries, overlap tests and contacts read comes first, in the shape's first cache line.
     /// Counts up from 1 in the order of first placing. Whatever has no order of its own is sorted by it.
     uint32_t id = 0;
     int proxy = kNone;
     Rect bounds;
-    ShapeSettings settings;
+    /// Its padding holds the next field.
+    [[no_unique_address]] ShapeSettings settings;
     /// Whether its first piece is a capsule, whose shaft has a fixture of its own. Beside the settings, which a
     /// contact reads as well.
     bool capsule = false;
+    // The second line holds what a query's hit reads, and the piece: all of it for a box, a disc or a capsule.
+    void* owner;
     WorldPieces worldPieces;
 
-    void* owner;
     /// In the frame of the body.
     PooledVector<Convex> pieces;
     PooledVector<b2Fixture*> fixtures;
@@ -94,6 +98,10 @@ struct Shape {
     /// The shapes that it makes a trigger pair with.
     PooledVector<Shape*> overlaps;
 };
+
+// The flag in the first line, and a box's four points, after the count of pieces, within the second.
+static_assert(offsetof(Shape, capsule) < 64 &&
+              offsetof(Shape, worldPieces) + sizeof(size_t) + offsetof(Convex, points) + 4 * sizeof(Vec2) <= 128);
 
 /// A trigger overlap or a collision between two shapes.
 struct Contact {
