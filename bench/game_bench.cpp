@@ -101,6 +101,9 @@ struct Measurements {
     std::vector<double> streamingStalls;
     std::vector<double> laterStalls;
     std::string longestStall;
+    /// Each stall with where it was, for the longest of them.
+    std::vector<std::pair<double, std::string>> streamingStallsAt;
+    std::vector<std::pair<double, std::string>> laterStallsAt;
     std::string script;
     /// Where the resident set last grew to its highest.
     double peakMiB = 0.0;
@@ -160,6 +163,8 @@ class FrameClosing : public System {
                     frameCost, first, second, Time::RealNow(), measured.script);
             }
             stalls.push_back(stall);
+            (nearStreaming ? measured.streamingStallsAt : measured.laterStallsAt)
+                .emplace_back(stall, fmt::format("{:.1f} s into {}", Time::RealNow(), measured.script));
         }
         for (const Room* room : World::Get().FindAll<Room>()) {
             if (room->InRoom()) measured.picturesByRoom[room->RoomName()].push_back(cpu);
@@ -244,6 +249,18 @@ void MeasureLaunches() {
     Add("Launch to first frame (offscreen, median of 5)", Percentile(launches, 0.5), "ms", 500);
 }
 
+/// A few long stalls of one kind tell more than the longest alone, such as whether it stands apart.
+void AddLongestStalls(std::string_view kind, std::vector<std::pair<double, std::string>> stalls) {
+    constexpr size_t kLongest = 10;
+    const auto end = stalls.begin() + static_cast<ptrdiff_t>(std::min(kLongest, stalls.size()));
+    std::partial_sort(stalls.begin(), end, stalls.end(), std::greater<>());
+    std::string line = fmt::format("The longest stalls {}:", kind);
+    for (auto stall = stalls.begin(); stall != end; ++stall) {
+        line += fmt::format("{} {:.2f} ms at {}", stall == stalls.begin() ? "" : ";", stall->first, stall->second);
+    }
+    details.push_back(line);
+}
+
 void MeasureDrawn(const std::vector<std::string>& scripts) {
     measured = {.drawn = true};
     if (!Play(scripts, /*readsAhead=*/true)) std::exit(1);
@@ -274,6 +291,8 @@ void MeasureDrawn(const std::vector<std::string>& scripts) {
         fmt::format("Longest stall far from streaming, where up to {} frames' new art is drawn at once: "
                     "{:.2f} ms",
                     kFramesBetweenPictures, Percentile(measured.laterStalls, 1.0)));
+    AddLongestStalls("near streaming", measured.streamingStallsAt);
+    AddLongestStalls("far from streaming", measured.laterStallsAt);
 }
 
 void MeasureHeadless(const std::vector<std::string>& scripts) {
