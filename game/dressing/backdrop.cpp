@@ -51,6 +51,11 @@ void Backdrop::Draw(DrawList& list) {
 }
 
 void Backdrop::DrawTiles(DrawList& list, const Rect& area, Vec2 origin, Vec2 tileSize) const {
+    // A repeating sprite has its page to itself, and the page wraps: a solid one fills the whole area with one quad,
+    // which spares the rasteriser the seams between tiles and boxes, where it would shade pixels twice.
+    if (sprite->opaque && sprite->uv == Rect{Vec2(0.0f), Vec2(1.0f)}) {
+        return DrawPatch(list, area, {(area.min - origin) / tileSize, (area.max - origin) / tileSize});
+    }
     const glm::ivec2 first(glm::floor((area.min - origin) / tileSize));
     const glm::ivec2 last(glm::floor((area.max - origin) / tileSize));
     for (int row = first.y; row <= last.y; ++row) {

@@ -116,6 +116,8 @@ TEST_F(BakeArt, OnlyTheSolidMiddleOfALargeSpriteIsCoveredAsSolid) {
     const Sprite& disc = *atlas.Find("big/disc");
     ASSERT_GT(disc.solidCover, 0u);
     ASSERT_LT(disc.solidCover, disc.cover.size());
+    // Its solid boxes are drawn without blending, which an outline would lose.
+    EXPECT_THAT(disc.outline, ElementsAre());
 
     const auto solidAt = [&](Vec2 point) {
         const auto solid = std::span(disc.cover).first(disc.solidCover);
@@ -133,6 +135,38 @@ TEST_F(BakeArt, OnlyTheSolidMiddleOfALargeSpriteIsCoveredAsSolid) {
     for (float angle = 0.5f; angle < 360; angle += 5) EXPECT_FALSE(solidAt(Rotated({0.47f, 0}, angle))) << angle;
 }
 
+/// Every pixel of the sprite that shows, and the clear one beside it that filtering reaches, lies within its outline,
+/// and the outline within the quad. Gives the outline's area.
+float ExpectOutlineHoldsAllItShows(const Sprite& sprite) {
+    const std::vector<Vec2>& outline = sprite.outline;
+    EXPECT_GE(outline.size(), 3u);
+    EXPECT_LE(outline.size(), Sprite::kMaxOutlineCorners);
+    const auto inside = [&](Vec2 point) {
+        for (size_t i = 0; i < outline.size(); ++i) {
+            if (Cross(outline[(i + 1) % outline.size()] - outline[i], point - outline[i]) < -1e-6f) return false;
+        }
+        return true;
+    };
+    const Bitmap page = sprite.page->AcquirePixels().value();
+    const Vec2 texel = sprite.quad.Size() / (sprite.uv.Size() * Vec2(page.width, page.height));
+    for (float y = sprite.quad.min.y; y < sprite.quad.max.y; y += texel.y) {
+        for (float x = sprite.quad.min.x; x < sprite.quad.max.x; x += texel.x) {
+            const Vec2 point = Vec2(x, y) + texel * 0.5f;
+            if (Sample(sprite, point).a == 0) continue;
+            for (const Vec2 reach : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+                const Vec2 near = glm::clamp(point + reach * texel * 1.49f, sprite.quad.min, sprite.quad.max);
+                EXPECT_TRUE(inside(near)) << sprite.name << " at " << near.x << ", " << near.y;
+            }
+        }
+    }
+    for (const Vec2 corner : outline) {
+        EXPECT_TRUE(sprite.quad.Grown(1e-5f).Contains(corner)) << sprite.name << " at " << corner.x << ", " << corner.y;
+    }
+    float area = 0.0f;
+    for (size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]) / 2;
+    return area;
+}
+
 TEST_F(BakeArt, ASmallSpriteWithClearCornersHasAnOutlineThatHoldsAllItShows) {
     sources.Write("props/cone.svg",
                   Svg(R"(viewBox="0 0 100 100" data-ppu="100")", R"(<path d="M50,5 L95,95 L5,95 Z" fill="red"/>)"));
@@ -141,34 +175,26 @@ TEST_F(BakeArt, ASmallSpriteWithClearCornersHasAnOutlineThatHoldsAllItShows) {
 
     EXPECT_THAT(atlas.Find("props/block")->outline, ElementsAre());
     const Sprite& cone = *atlas.Find("props/cone");
-    const std::vector<Vec2>& outline = cone.outline;
-    ASSERT_GE(outline.size(), 3u);
-    ASSERT_LE(outline.size(), Sprite::kMaxOutlineCorners);
-    const auto inside = [&](Vec2 point) {
-        for (size_t i = 0; i < outline.size(); ++i) {
-            if (Cross(outline[(i + 1) % outline.size()] - outline[i], point - outline[i]) < -1e-6f) return false;
-        }
-        return true;
-    };
-    float area = 0.0f;
-    for (size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]) / 2;
-    EXPECT_LT(area, 0.8f * cone.quad.Size().x * cone.quad.Size().y);
-    // Every pixel that shows, and the clear one beside it that filtering reaches, lies within it and within the quad.
-    const Bitmap page = cone.page->AcquirePixels().value();
-    const Vec2 texel = cone.quad.Size() / (cone.uv.Size() * Vec2(page.width, page.height));
-    for (float y = cone.quad.min.y; y < cone.quad.max.y; y += texel.y) {
-        for (float x = cone.quad.min.x; x < cone.quad.max.x; x += texel.x) {
-            const Vec2 point = Vec2(x, y) + texel * 0.5f;
-            if (Sample(cone, point).a == 0) continue;
-            for (const Vec2 reach : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
-                const Vec2 near = glm::clamp(point + reach * texel * 1.49f, cone.quad.min, cone.quad.max);
-                EXPECT_TRUE(inside(near)) << near.x << ", " << near.y;
-            }
-        }
-    }
-    for (const Vec2 corner : outline) {
-        EXPECT_TRUE(cone.quad.Grown(1e-5f).Contains(corner)) << corner.x << ", " << corner.y;
-    }
+    ASSERT_GE(cone.outline.size(), 3u);
+    EXPECT_LT(ExpectOutlineHoldsAllItShows(cone), 0.8f * cone.quad.Size().x * cone.quad.Size().y);
+}
+
+// A large round glow has no solid part, and its boxes still reach into the corners that an outline leaves out.
+TEST_F(BakeArt, ALargeSoftSpriteIsDrawnWithinItsOutlineRatherThanItsBoxes) {
+    sources.Write("big/glow.svg", Svg(R"(viewBox="0 0 256 256" data-ppu="256")",
+                                      R"(<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5">)"
+                                      R"(<stop offset="0" stop-color="#fff" stop-opacity="1"/>)"
+                                      R"(<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs>)"
+                                      R"svg(<circle cx="128" cy="128" r="128" fill="url(#g)"/>)svg"));
+    const SpriteAtlas atlas = BakeAndOpen("big");
+    const Sprite& glow = *atlas.Find("big/glow");
+    ASSERT_GT(glow.cover.size(), 1u);
+    ASSERT_EQ(glow.solidCover, 0u);
+    ASSERT_GE(glow.outline.size(), 3u);
+
+    float boxes = 0.0f;
+    for (const Rect& box : glow.cover) boxes += box.Area();
+    EXPECT_LT(ExpectOutlineHoldsAllItShows(glow), boxes);
 }
 
 TEST_F(BakeArt, RemakesOnlyWhatChanged) {

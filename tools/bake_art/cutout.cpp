@@ -26,8 +26,11 @@ enum class Fill { Blank, Partial, Solid };
 constexpr int kSmallestCoveredArea = 192 * 192;
 /// A fan of at most six triangles. Each costs a software rasteriser about as much as a few hundred pixels.
 constexpr size_t kMaxOutlineCorners = 8;
-/// Of the whole box, that an outline must leave out.
+/// Of the whole box, that an outline must leave out when it stands for the one box round the sprite.
 constexpr double kLeastOutlineSaving = 0.2;
+/// Of the whole box, that an outline must leave out of what several boxes cover: their triangles are as many as the
+/// fan's, or more, so a large soft sprite such as a round glow gains by any share it spares.
+constexpr double kLeastSavingOverBoxes = 0.05;
 
 uint8_t Premultiply(uint8_t colour, uint8_t alpha) { return static_cast<uint8_t>((colour * alpha + 127) / 255); }
 
@@ -247,7 +250,8 @@ PixelRect DrawnBounds(const Bitmap& bitmap) {
     return WithMargin(bitmap, {left, bottom, right - left, top - bottom});
 }
 
-std::vector<std::array<float, 2>> Outline(const Bitmap& bitmap) {
+std::vector<std::array<float, 2>> Outline(const Bitmap& bitmap, const Covering& covering) {
+    if (covering.solid > 0) return {};
     // The corners of each row's drawn run, grown by the pixel that filtering reaches.
     std::vector<Point> points;
     for (int y = 0; y < bitmap.height; ++y) {
@@ -268,8 +272,11 @@ std::vector<std::array<float, 2>> Outline(const Bitmap& bitmap) {
     std::vector<Point> outline = ConvexHull(std::move(points));
     Simplify(outline, {static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)});
     const double whole = static_cast<double>(bitmap.width) * bitmap.height;
-    if (outline.size() < 3 || outline.size() > kMaxOutlineCorners ||
-        Area(outline) > (1.0 - kLeastOutlineSaving) * whole) {
+    double boxes = 0.0;
+    for (const PixelRect& box : covering.boxes) boxes += static_cast<double>(box.width) * box.height;
+    const double most =
+        covering.boxes.size() == 1 ? (1.0 - kLeastOutlineSaving) * whole : boxes - kLeastSavingOverBoxes * whole;
+    if (outline.size() < 3 || outline.size() > kMaxOutlineCorners || Area(outline) > most) {
         return {};
     }
     std::vector<std::array<float, 2>> corners;

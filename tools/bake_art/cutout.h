@@ -47,9 +47,9 @@ struct Covering {
 };
 Covering Cover(const Bitmap& bitmap);
 
-/// Corners, counter-clockwise and in pixels, of a convex shape round everything drawn in a small sprite and the
-/// pixel that filtering reaches beyond it, within the bitmap. Empty where it would spare too little of the whole box
-/// to pay for its extra triangles.
-std::vector<std::array<float, 2>> Outline(const Bitmap& bitmap);
+/// Corners, counter-clockwise and in pixels, of a convex shape round everything drawn in a sprite and the pixel that
+/// filtering reaches beyond it, within the bitmap. Empty where it would spare too little of what the covering's boxes
+/// draw to pay for its triangles, and where some of the boxes are solid, since those are drawn without blending.
+std::vector<std::array<float, 2>> Outline(const Bitmap& bitmap, const Covering& covering);
 
 }  // namespace bake

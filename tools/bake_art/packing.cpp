@@ -79,8 +79,8 @@ nlohmann::json Describe(const Cutout& cutout, size_t page, const stbrp_rect& rec
     const Covering covering = Cover(cutout.bitmap);
     for (const PixelRect& box : covering.boxes) cover.push_back({box.x, box.y, box.width, box.height});
     const int padding = PaddingOf(cutout);
-    const bool drawnWhole = !cutout.repeats && cutout.border == std::array<float, 4>{} && covering.boxes.size() == 1;
-    nlohmann::json outline = drawnWhole ? nlohmann::json(Outline(cutout.bitmap)) : nlohmann::json::array();
+    const bool drawnWhole = !cutout.repeats && cutout.border == std::array<float, 4>{};
+    nlohmann::json outline = drawnWhole ? nlohmann::json(Outline(cutout.bitmap, covering)) : nlohmann::json::array();
     return {
         {"name", cutout.name},
         {"page", page},
