@@ -50,6 +50,20 @@ double Percentile(std::vector<double> values, double share) {
     return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
+/// The frame's own work, and what drawing it cost beyond drawing the same picture again.
+struct Stall {
+    double milliseconds = 0.0;
+    std::string where;
+    /// What it was made of.
+    std::string parts;
+};
+
+std::vector<double> Milliseconds(const std::vector<Stall>& stalls) {
+    std::vector<double> milliseconds;
+    for (const Stall& stall : stalls) milliseconds.push_back(stall.milliseconds);
+    return milliseconds;
+}
+
 double MemoryMiB() {
     std::ifstream statm("/proc/self/statm");
     double size = 0.0;
@@ -97,13 +111,8 @@ struct Measurements {
     std::vector<double> frames;
     std::vector<double> streamingFrames;
     std::map<std::string, std::vector<double>> picturesByRoom;
-    /// The frame's own work, and what drawing it cost beyond drawing the same picture again.
-    std::vector<double> streamingStalls;
-    std::vector<double> laterStalls;
-    std::string longestStall;
-    /// Each stall with where it was, for the longest of them.
-    std::vector<std::pair<double, std::string>> streamingStallsAt;
-    std::vector<std::pair<double, std::string>> laterStallsAt;
+    std::vector<Stall> streamingStalls;
+    std::vector<Stall> laterStalls;
     std::string script;
     /// Where the resident set last grew to its highest.
     double peakMiB = 0.0;
@@ -154,17 +163,12 @@ class FrameClosing : public System {
         const double second = Timed(WallMilliseconds, [&] { cpu = Timed(CpuMilliseconds, draw); });
         // The first picture after a start pays for the scene's load.
         if (_pictures++ > 0) {
-            std::vector<double>& stalls = nearStreaming ? measured.streamingStalls : measured.laterStalls;
-            const double stall = frameCost + std::max(first - second, 0.0);
-            if (nearStreaming && stall > Percentile(stalls, 1.0)) {
-                measured.longestStall = fmt::format(
-                    "{:.2f} ms of the frame's own work, {:.2f} ms to draw and {:.2f} ms to draw again, {:.1f} s into "
-                    "{}",
-                    frameCost, first, second, Time::RealNow(), measured.script);
-            }
-            stalls.push_back(stall);
-            (nearStreaming ? measured.streamingStallsAt : measured.laterStallsAt)
-                .emplace_back(stall, fmt::format("{:.1f} s into {}", Time::RealNow(), measured.script));
+            (nearStreaming ? measured.streamingStalls : measured.laterStalls)
+                .push_back({.milliseconds = frameCost + std::max(first - second, 0.0),
+                            .where = fmt::format("{:.1f} s into {}", Time::RealNow(), measured.script),
+                            .parts = fmt::format("{:.2f} ms of the frame's own work, {:.2f} ms to draw and {:.2f} ms "
+                                                 "to draw again",
+                                                 frameCost, first, second)});
         }
         for (const Room* room : World::Get().FindAll<Room>()) {
             if (room->InRoom()) measured.picturesByRoom[room->RoomName()].push_back(cpu);
@@ -250,13 +254,15 @@ void MeasureLaunches() {
 }
 
 /// A few long stalls of one kind tell more than the longest alone, such as whether it stands apart.
-void AddLongestStalls(std::string_view kind, std::vector<std::pair<double, std::string>> stalls) {
+void AddLongestStalls(std::string_view kind, std::vector<Stall> stalls) {
     constexpr size_t kLongest = 10;
     const auto end = stalls.begin() + static_cast<ptrdiff_t>(std::min(kLongest, stalls.size()));
-    std::partial_sort(stalls.begin(), end, stalls.end(), std::greater<>());
+    std::partial_sort(stalls.begin(), end, stalls.end(),
+                      [](const Stall& a, const Stall& b) { return a.milliseconds > b.milliseconds; });
     std::string line = fmt::format("The longest stalls {}:", kind);
     for (auto stall = stalls.begin(); stall != end; ++stall) {
-        line += fmt::format("{} {:.2f} ms at {}", stall == stalls.begin() ? "" : ";", stall->first, stall->second);
+        line +=
+            fmt::format("{} {:.2f} ms at {}", stall == stalls.begin() ? "" : ";", stall->milliseconds, stall->where);
     }
     details.push_back(line);
 }
@@ -270,7 +276,8 @@ void MeasureDrawn(const std::vector<std::string>& scripts) {
     Add(fmt::format("Drawn frame, 1280x720, CPU of all threads, worst room ({})",
                     roomsByCost.empty() ? "" : roomsByCost.begin()->second),
         roomsByCost.empty() ? 0.0 : roomsByCost.begin()->first, "ms", 60);
-    Add("Longest main-thread stall while a room streams in", Percentile(measured.streamingStalls, 1.0), "ms", 4);
+    const std::vector<double> stalls = Milliseconds(measured.streamingStalls);
+    Add("Longest main-thread stall while a room streams in", Percentile(stalls, 1.0), "ms", 4);
     Add("Peak memory, title to credits", PeakMemoryMiB(), "MiB", 300);
     details.push_back(fmt::format("The peak of memory was reached {}", measured.peakPlace));
 
@@ -281,18 +288,18 @@ void MeasureDrawn(const std::vector<std::string>& scripts) {
         if (line.size() > 100) details.push_back(std::exchange(line, {}));
     }
     if (!line.empty()) details.push_back(line);
-    const std::vector<double>& stalls = measured.streamingStalls;
+    const auto longest = std::ranges::max_element(measured.streamingStalls, {}, &Stall::milliseconds);
     details.push_back(
-        fmt::format("Stalls near streaming, {} frames: median {:.2f} ms, 90th percentile {:.2f} ms, 99th "
-                    "{:.2f} ms. The longest: {}",
+        fmt::format("Stalls near streaming, {} frames: median {:.2f} ms, 90th percentile {:.2f} ms, 99th {:.2f} ms. "
+                    "The longest: {}",
                     stalls.size(), Percentile(stalls, 0.5), Percentile(stalls, 0.9), Percentile(stalls, 0.99),
-                    measured.longestStall));
+                    longest == measured.streamingStalls.end() ? "" : longest->parts + ", " + longest->where));
     details.push_back(
         fmt::format("Longest stall far from streaming, where up to {} frames' new art is drawn at once: "
                     "{:.2f} ms",
-                    kFramesBetweenPictures, Percentile(measured.laterStalls, 1.0)));
-    AddLongestStalls("near streaming", measured.streamingStallsAt);
-    AddLongestStalls("far from streaming", measured.laterStallsAt);
+                    kFramesBetweenPictures, Percentile(Milliseconds(measured.laterStalls), 1.0)));
+    AddLongestStalls("near streaming", measured.streamingStalls);
+    AddLongestStalls("far from streaming", measured.laterStalls);
 }
 
 void MeasureHeadless(const std::vector<std::string>& scripts) {
