@@ -109,6 +109,44 @@ TEST_F(BakeArt, LargeSpritesSpillOntoFurtherPagesAndLeaveTheirHolesUncovered) {
     for (float angle = 0.5f; angle < 360; ++angle) EXPECT_EQ(timesCovered(Rotated({0.489f, 0}, angle)), 1) << angle;
 }
 
+TEST_F(BakeArt, ATallSpriteAmongSmallOnesLeavesLittleOfItsPageEmpty) {
+    std::string body =
+        R"(<g data-sprite="pillar" data-rect="0 0 24 600"><rect width="24" height="600" fill="red"/></g>)";
+    for (int index = 0; index < 16; ++index) {
+        body += fmt::format(R"(<g data-sprite="tile_{0}" data-rect="{1} 0 60 60"><rect x="{1}" width="60" height="60"
+            fill="blue"/></g>)",
+                            index, 100 + 100 * index);
+    }
+    sources.Write("hall/parts.svg", Svg(R"(viewBox="0 0 1700 600" data-ppu="1")", body));
+    const SpriteAtlas atlas = BakeAndOpen("hall");
+
+    ASSERT_EQ(atlas.Pages().size(), 1u);
+    const ImagePage& page = atlas.Pages().front();
+    double padded = 0;
+    for (const Sprite& sprite : atlas.Sprites()) padded += (sprite.quad.Size().x + 8) * (sprite.quad.Size().y + 8);
+    // In one row beside the pillar the tiles would leave a page some seven times as large as they are.
+    EXPECT_LT(page.width * page.height, 2 * padded);
+    EXPECT_EQ(Sample(*atlas.Find("hall/pillar"), {0, 0}), kRed);
+    for (const Sprite& sprite : atlas.Sprites()) {
+        if (&sprite == atlas.Find("hall/pillar")) continue;
+        for (float corner : {-29.5f, 29.5f}) EXPECT_EQ(Sample(sprite, Vec2(corner)), kBlue) << sprite.name;
+    }
+}
+
+TEST_F(BakeArt, ALargeSpriteHasAPageOfItsOwn) {
+    sources.Write("menu/backdrop.svg", Square("blue", R"(data-ppu="1" data-scale="50")"));
+    sources.Write("menu/button.svg", Square("red", R"(data-ppu="1")"));
+    sources.Write("menu/knob.svg", Square("red", R"(data-ppu="1")"));
+    const SpriteAtlas atlas = BakeAndOpen("menu");
+
+    const Sprite& backdrop = *atlas.Find("menu/backdrop");
+    ASSERT_EQ(atlas.Pages().size(), 2u);
+    EXPECT_NE(backdrop.page, atlas.Find("menu/button")->page);
+    EXPECT_EQ(atlas.Find("menu/knob")->page, atlas.Find("menu/button")->page);
+    EXPECT_EQ(Vec2(backdrop.page->width, backdrop.page->height), Vec2(808));
+    for (float corner : {-7.99f, 7.99f}) EXPECT_EQ(Sample(backdrop, Vec2(corner)), kBlue);
+}
+
 TEST_F(BakeArt, OnlyTheSolidMiddleOfALargeSpriteIsCoveredAsSolid) {
     sources.Write("big/disc.svg",
                   Svg(R"(viewBox="0 0 400 400" data-ppu="400")", R"(<circle cx="200" cy="200" r="190" fill="red"/>)"));

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
@@ -16,24 +18,67 @@ namespace {
 constexpr int kPageSide = 2048;
 /// Copies of a sprite's edge, so that filtering does not reach a neighbour even on a page shrunk to a quarter.
 constexpr int kPadding = 4;
+/// A sprite of at least one part in this many of a page has a page of its own, so that it is kept on the device only
+/// while it is drawn, rather than whenever any of the small art beside it is, as a menu's backdrop was through a talk.
+constexpr int64_t kOwnPageShare = 8;
 
 /// A page's sprites; each rect's id is the index of its cutout.
 using Layout = std::vector<stbrp_rect>;
 
 int PaddingOf(const Cutout& cutout) { return cutout.repeats ? 0 : kPadding; }
 
+/// Packs the rects into a page `width` wide and up to a whole page high, by stbrp's `heuristic`, leaving
+/// `was_packed` clear on those that do not fit.
+void PackInto(std::vector<stbrp_rect>& rects, int width, int heuristic) {
+    stbrp_context context;
+    std::vector<stbrp_node> nodes(width);
+    stbrp_init_target(&context, width, kPageSide, nodes.data(), width);
+    stbrp_setup_heuristic(&context, heuristic);
+    stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+}
+
+std::array<int, 2> ExtentOf(const Layout& layout) {
+    std::array<int, 2> extent{};
+    for (const stbrp_rect& rect : layout) {
+        extent[0] = std::max(extent[0], rect.x + rect.w);
+        extent[1] = std::max(extent[1], rect.y + rect.h);
+    }
+    return extent;
+}
+
+int64_t AreaOf(const Layout& layout) {
+    const auto [width, height] = ExtentOf(layout);
+    return int64_t{width} * height;
+}
+
+/// The same rects on the least page that holds them all. Given the widest page, the packer lays a row as tall as the
+/// tallest sprite, so that one tall sprite among small ones leaves most of the page empty; narrower pages stack the
+/// small ones beside it instead.
+Layout Tightened(Layout page) {
+    constexpr int kWidthStep = 4;
+    int narrowest = 0;
+    for (const stbrp_rect& rect : page) narrowest = std::max(narrowest, rect.w);
+    Layout best = page;
+    for (int width = narrowest; width <= kPageSide; width += kWidthStep) {
+        for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+            Layout tried = page;
+            PackInto(tried, width, heuristic);
+            const bool all = std::ranges::all_of(tried, [](const stbrp_rect& rect) { return rect.was_packed != 0; });
+            if (all && AreaOf(tried) < AreaOf(best)) best = std::move(tried);
+        }
+    }
+    return best;
+}
+
 /// Moves as many of the waiting rects as fit onto a new page.
 Layout FillPage(std::vector<stbrp_rect>& waiting) {
-    stbrp_context context;
-    std::vector<stbrp_node> nodes(kPageSide);
-    stbrp_init_target(&context, kPageSide, kPageSide, nodes.data(), kPageSide);
-    stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
+    PackInto(waiting, kPageSide, STBRP_HEURISTIC_Skyline_default);
 
     const auto isPacked = [](const stbrp_rect& rect) { return rect.was_packed != 0; };
     Layout page;
     std::copy_if(waiting.begin(), waiting.end(), std::back_inserter(page), isPacked);
     std::erase_if(waiting, isPacked);
-    return page;
+    return Tightened(std::move(page));
 }
 
 std::vector<Layout> LayOut(const std::vector<Cutout>& cutouts) {
@@ -42,7 +87,8 @@ std::vector<Layout> LayOut(const std::vector<Cutout>& cutouts) {
     for (int index = 0; const Cutout& cutout : cutouts) {
         const int margins = 2 * PaddingOf(cutout);
         const stbrp_rect rect{.id = index++, .w = cutout.bitmap.width + margins, .h = cutout.bitmap.height + margins};
-        if (cutout.repeats || std::max(rect.w, rect.h) > kPageSide) {
+        const bool large = int64_t{rect.w} * rect.h * kOwnPageShare >= int64_t{kPageSide} * kPageSide;
+        if (cutout.repeats || large || std::max(rect.w, rect.h) > kPageSide) {
             pages.push_back({rect});
         } else {
             waiting.push_back(rect);
@@ -53,13 +99,7 @@ std::vector<Layout> LayOut(const std::vector<Cutout>& cutouts) {
 }
 
 Bitmap Paint(const Layout& layout, const std::vector<Cutout>& cutouts) {
-    int width = 0;
-    int height = 0;
-    for (const stbrp_rect& rect : layout) {
-        width = std::max(width, rect.x + rect.w);
-        height = std::max(height, rect.y + rect.h);
-    }
-
+    const auto [width, height] = ExtentOf(layout);
     Bitmap page(width, height);
     for (const stbrp_rect& rect : layout) {
         const Bitmap& source = cutouts[rect.id].bitmap;
