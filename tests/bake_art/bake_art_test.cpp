@@ -134,7 +134,7 @@ TEST_F(BakeArt, ATallSpriteAmongSmallOnesLeavesLittleOfItsPageEmpty) {
 }
 
 TEST_F(BakeArt, ALargeSpriteHasAPageOfItsOwn) {
-    sources.Write("menu/backdrop.svg", Square("blue", R"(data-ppu="1" data-scale="50")"));
+    sources.Write("menu/backdrop.svg", Square("blue", R"(data-ppu="1" data-scale="63.5")"));
     sources.Write("menu/button.svg", Square("red", R"(data-ppu="1")"));
     sources.Write("menu/knob.svg", Square("red", R"(data-ppu="1")"));
     const SpriteAtlas atlas = BakeAndOpen("menu");
@@ -143,7 +143,9 @@ TEST_F(BakeArt, ALargeSpriteHasAPageOfItsOwn) {
     ASSERT_EQ(atlas.Pages().size(), 2u);
     EXPECT_NE(backdrop.page, atlas.Find("menu/button")->page);
     EXPECT_EQ(atlas.Find("menu/knob")->page, atlas.Find("menu/button")->page);
-    EXPECT_EQ(Vec2(backdrop.page->width, backdrop.page->height), Vec2(808));
+    // 1016 pixels and their padding, and a clear one more: a side that is a power of two costs the device shaders
+    // of its own.
+    EXPECT_EQ(Vec2(backdrop.page->width, backdrop.page->height), Vec2(1025));
     for (float corner : {-7.99f, 7.99f}) EXPECT_EQ(Sample(backdrop, Vec2(corner)), kBlue);
 }
 

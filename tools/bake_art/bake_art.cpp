@@ -12,7 +12,7 @@ namespace {
 
 // Raise these when the same sources should be drawn, or packed, into something else.
 constexpr std::string_view kDrawingVersion = "1";
-constexpr std::string_view kPackingVersion = "7";
+constexpr std::string_view kPackingVersion = "8";
 
 Job DrawingJob(const Path& source, const Path& output) {
     Job job{.source = source.string(), .output = output};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -98,9 +99,14 @@ std::vector<Layout> LayOut(const std::vector<Cutout>& cutouts) {
     return pages;
 }
 
+/// The device compiles its shaders again for a page whose side is a power of two, so that a page that does not tile
+/// is kept off them by a clear row or column: all such pages then share one set.
+int SideOf(int extent, bool repeats) { return repeats || !std::has_single_bit(unsigned(extent)) ? extent : extent + 1; }
+
 Bitmap Paint(const Layout& layout, const std::vector<Cutout>& cutouts) {
     const auto [width, height] = ExtentOf(layout);
-    Bitmap page(width, height);
+    const bool repeats = cutouts[layout.front().id].repeats;
+    Bitmap page(SideOf(width, repeats), SideOf(height, repeats));
     for (const stbrp_rect& rect : layout) {
         const Bitmap& source = cutouts[rect.id].bitmap;
         const int padding = PaddingOf(cutouts[rect.id]);
