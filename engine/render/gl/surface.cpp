@@ -63,6 +63,10 @@ void Surface::Allocate(glm::ivec2 size, Texture::Format format, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // RGBA rather than BGRA. Into BGRA the software rasteriser draws art that fills the view a little sooner, a
+    // twentieth with alpha and a fifth solid, and a lit scene about a twentieth sooner in all; and only there does its
+    // way for simple draws work, on tiles that no triangle's edge crosses. But it blends into BGRA up to four levels
+    // apart from here, which would change the look.
     const bool gray = format == Texture::Format::Gray;
     if (levels > 1) {
         glTexStorage2D(GL_TEXTURE_2D, levels, gray ? GL_R8 : GL_RGBA8, size.x, size.y);
