@@ -37,6 +37,10 @@ void RenderSystem::AddPass(Component& owner, RenderPass pass) {
     _passes.push_back({owner.EnabledSpan(), std::move(pass)});
 }
 
+void RenderSystem::KeepReady(DrawList art, Asset<Material> material) {
+    _keptReady.push_back({std::move(art), std::move(material)});
+}
+
 std::span<const RenderPass* const> RenderSystem::PassesOf(const Camera* camera) {
     _cameraPasses.clear();
     for (const auto& [ownerEnabled, pass] : _passes) {
@@ -62,7 +66,7 @@ void RenderSystem::Settle() {
 
 void RenderSystem::Draw() {
     const WorldOptions& options = World::Get().Options();
-    if ((options.windowed || options.readsAhead) && World::Get().IsLoadingScene()) MakeShaders();
+    if (options.windowed || options.readsAhead) MakeShaders();
     if (!options.windowed || !Window::IsOpen()) return;
     const View& view = PrepareScreen(glm::max(Window::PictureArea().size, 1));
     gl::TextureCache::waitsForPages = true;
@@ -75,9 +79,16 @@ void RenderSystem::Draw() {
 // can take a little longer unnoticed. The first time, every material is expected, even those that no room shows, such
 // as the screens'. Of what a software rasteriser compiles for a program's first picture, some is kept for all
 // programs that read the same inputs, and some on disk: so even a program that is let go, and comes back, costs less.
+// Art kept ready comes first, from launch on, a piece a frame, so that it is ready before it is first shown.
 void RenderSystem::MakeShaders() {
+    if (_keptReady.empty() && !World::Get().IsLoadingScene()) return;
     gl::Device& device = gl::Device::Get();
     const float now = Time::Now();
+    if (!_keptReady.empty()) {
+        device.KeepReady(_keptReady.back().art, now);
+        _keptReady.pop_back();
+        return;
+    }
     if (std::exchange(_expectsAllMaterials, false)) {
         for (const Asset<Material>& material : Material::LoadAll()) device.Expect(*material, now);
     }

@@ -19,6 +19,10 @@ public:
 
     /// The pass works until its owner is disabled.
     void AddPass(Component& owner, RenderPass pass);
+    /// Art drawn over the scene that comes back just when a stall would show, such as the loading screen's. In a
+    /// following frame, where a window or reading ahead draws, its programs and pages are made as it is drawn, and
+    /// from then on they are kept.
+    void KeepReady(DrawList art, Asset<Material> material);
 
     /// All of drawing the main camera that comes before the graphics device. It is good until the next drawing.
     const View& BuildMainView(glm::ivec2 size);
@@ -42,7 +46,8 @@ private:
     void Settle() override;
     void Draw() override;
 
-    /// One a frame, while a scene loads: those that the device expects, and the first time all there are.
+    /// One a frame: the art kept ready, then, while a scene loads, the programs that the device expects, and the first
+    /// time all there are.
     void MakeShaders();
     /// Builds the main view and the overlay, and draws the render textures that they show.
     const View& PrepareScreen(glm::ivec2 size);
@@ -54,6 +59,12 @@ private:
     DrawList _overlay;
     ShaderValues _globalValues;
     std::vector<OwnedPass> _passes;
+    struct KeptArt {
+        DrawList art;
+        /// Held until the art is drawn.
+        Asset<Material> material;
+    };
+    std::vector<KeptArt> _keptReady;
     std::vector<const RenderPass*> _cameraPasses;
     std::vector<Renderer*> _seen;
     size_t _picturesReadingAhead = 0;

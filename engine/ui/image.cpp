@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/render_system.h"
 #include "engine/render/render_texture.h"
 
 REGISTER_COMPONENT(Image);
@@ -76,6 +77,21 @@ void Image::Draw(const Surface& surface, Color shade) {
         list.AddSliced(*ShownSprite(), DrawnRect(), drawnColor, borderScale * kCanvasUnitsPerSpriteUnit);
     }
     list.style = outerStyle;
+}
+
+void Image::KeepReady() const {
+    DrawList art;
+    art.style.material = material.Get();
+    // Half faded in, so that it is drawn tinted, as it is the first time that it shows; and over all of the unseen
+    // picture that it is drawn in.
+    const Color fading = WithAlpha(color, color.a * 0.5f);
+    const Rect everywhere{Vec2(-1.0f), Vec2(1.0f)};
+    if (texture || !ShownSprite()) {
+        art.AddRect(texture.get(), everywhere, kWhole, fading);
+    } else {
+        art.AddSliced(*ShownSprite(), everywhere, fading, borderScale * kCanvasUnitsPerSpriteUnit);
+    }
+    RenderSystem::Get().KeepReady(std::move(art), material);
 }
 
 Rect Image::DrawnRect() const {

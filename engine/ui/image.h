@@ -17,6 +17,9 @@ public:
     static void Describe(Schema<Image>& schema);
 
     const Sprite* ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
+    /// For an image that comes back just when a stall would show, such as a loading screen's: what it draws, as it
+    /// fades in, is made ready from the next frame on, before it is first shown, and is kept.
+    void KeepReady() const;
 
     const Sprite* sprite = nullptr;
     /// Shown in place of `sprite` while it is set.

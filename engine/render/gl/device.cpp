@@ -1041,6 +1041,22 @@ void Device::MakeExpected(float now) {
     }
 }
 
+void Device::KeepReady(const DrawList& art, float now) {
+    View view;
+    view.time = now;
+    _geometry.Upload(art);
+    _expectedTarget.Allocate({1, 1});
+    _expectedTarget.DrawInto(/*withDepthAndStencil=*/true);
+    // Its pages are sampled through their mipmaps where it is drawn small, and not where it is drawn large.
+    for (const glm::ivec2 size : {glm::ivec2(1), glm::ivec2(1 << 14)}) {
+        DrawBatches(art.Batches(),
+                    {.view = view, .list = &art, .size = size, .geometry = &_geometry, .isOverlay = true});
+    }
+    for (const DrawList::Batch& batch : art.Batches()) {
+        if (batch.texture.page) _textures.Keep(*batch.texture.page);
+    }
+}
+
 // A software rasteriser compiles code for each program the first time that it draws with it, and for each mix of
 // state that it is drawn in; some is kept for all programs that read the same inputs, and some on disk. A rectangle
 // drawn where nobody sees, in the mix that a shader's batches mostly have in the scene, takes that on: behind a cover,

@@ -48,6 +48,9 @@ public:
     void Expect(const Material& material, float now);
     /// Makes the program that was expected last and is not made yet.
     void MakeExpected(float now);
+    /// Draws the art where nobody sees, as the overlay would, and keeps its programs and pages from going idle. The
+    /// art lies in clip space.
+    void KeepReady(const DrawList& art, float now);
 
 private:
     /// What a list is drawn with, besides its own batches.

@@ -318,7 +318,13 @@ void TextureCache::SendAhead() {
     }
 }
 
-float TextureCache::Idle(const Page& page) const { return page.making ? 0.0f : std::abs(_now - page.lastDrawn); }
+float TextureCache::Idle(const Page& page) const {
+    return page.making || page.kept ? 0.0f : std::abs(_now - page.lastDrawn);
+}
+
+void TextureCache::Keep(const ImagePage& source) {
+    if (const auto found = _pages.find(source.index); found != _pages.end()) found->second.kept = true;
+}
 
 // Those on their way to the device count too, so that room is made before they land.
 size_t TextureCache::Bytes(const Page& page) {
@@ -339,7 +345,9 @@ void TextureCache::MakeRoom(size_t coming) {
     for (const auto& [_, page] : _pages) kept += Bytes(page);
     // What the picture of a cut draws is known only once it is drawn: the pages left behind go from the next one on.
     // Handing a large page back to the system costs the picture a little, so they go one a picture.
-    const auto leftBehind = [&](const Page& page) { return !page.making && page.lastDrawn < _cutAt && _cutAt < _now; };
+    const auto leftBehind = [&](const Page& page) {
+        return !page.making && !page.kept && page.lastDrawn < _cutAt && _cutAt < _now;
+    };
     while (kept > kMaxBytesKept) {
         const auto longest = std::max_element(_pages.begin(), _pages.end(),
                                               [&](auto& a, auto& b) { return Idle(a.second) < Idle(b.second); });

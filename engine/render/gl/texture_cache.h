@@ -32,6 +32,8 @@ public:
     /// A small texture of no use but to be sampled as a page of art is that is drawn full size.
     GLuint LikeAPage();
 
+    /// The page, if it is on the device or on its way, is never let go of from now on.
+    void Keep(const ImagePage& source);
     /// Lets go of the pages that have not been drawn for a long while of the game's time, takes those that the other
     /// thread has made, and hands it those that were read ahead. Once a picture.
     void Age(float now);
@@ -51,12 +53,13 @@ private:
         float lastDrawn = 0.0f;
         /// With the other thread.
         bool making = false;
+        bool kept = false;
         /// Signalled once the device has all of it.
         GLsync made = nullptr;
     };
 
     GLuint PreparePage(const ImagePage& source, bool shrunk);
-    /// Of the game's time since it was last drawn; none while it is being made.
+    /// Of the game's time since it was last drawn; none while it is being made, or if it is kept.
     float Idle(const Page& page) const;
     /// Of its full-size pixels, on the device or on their way there.
     static size_t Bytes(const Page& page);

@@ -21,6 +21,12 @@ void FadeController::Describe(Schema<FadeController>& schema) {
     schema.Operation("SetColor", &FadeController::SetColor);
 }
 
+// The cover shows at every change of scene, from the first on, when the frame has most to do.
+void FadeController::OnAwake() {
+    SetColor(kBlack);
+    if (m_image) m_image->KeepReady();
+}
+
 void FadeController::FadeIn(float duration, Callback onComplete) {
     SetColor(kClear);
     SetFade(1.0f, duration, std::move(onComplete));

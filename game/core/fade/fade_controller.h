@@ -27,7 +27,7 @@ public:
     void SetColor(Color color);
 
 private:
-    void OnAwake() override { SetColor(kBlack); }
+    void OnAwake() override;
     Routine Fade(float alpha, float duration, Callback onComplete);
 
     Ref<Canvas> m_canvas;

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/shader_values.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "game/core/fade/fade_controller.h"
 
 REGISTER_COMPONENT(Loading);
@@ -39,6 +40,12 @@ void Loading::Describe(Schema<Loading>& schema) {
     schema.Operation("LoadScene", &Loading::LoadScene);
     schema.Operation("LoadAsync", &Loading::LoadAsync);
     schema.Operation("ActivateLoadedScene", &Loading::ActivateLoadedScene);
+}
+
+// The logo shows at every change of scene, from the first on, when the frame has most to do.
+void Loading::OnAwake() {
+    if (!m_Canvas) return;
+    for (const Image* image : m_Canvas->GetAllInChildren<Image>(/*includeInactive=*/true)) image->KeepReady();
 }
 
 void Loading::FixedUpdate() { ShaderValues::Globals().SetFloat("_LoadingTime", Time::RealNow()); }

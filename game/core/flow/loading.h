@@ -24,6 +24,7 @@ public:
     Event<> OnLoadingDesappear;
 
 private:
+    void OnAwake() override;
     void FixedUpdate() override;
 
     void StopLoading();

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/render/gl/device.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
@@ -307,6 +308,21 @@ TEST(Drawing, ArtReadAheadIsLeftOutUntilItIsAllThereAndThenLooksTheSame) {
     }
     // The first picture never waits for it; how many more go without it is up to the threads that read and make it.
     EXPECT_GT(pictures, 1);
+}
+
+// Art that comes back just when a stall would show, such as a loading screen's, is made ahead and kept: however long
+// it goes unseen, the first picture that shows it has it.
+TEST(Drawing, ArtKeptReadyIsInTheFirstPictureThatShowsIt) {
+    Stage stage(R"({"name": "Tree", "active": false, "components": {"SpriteRenderer": {"sprite": "factory/window"}}})",
+                {.readsAhead = true});
+    DrawList art;
+    art.AddSprite(*stage.Get<SpriteRenderer>("Tree").GetSprite(), kWhite);
+    gl::Device::Get().KeepReady(art, 0.0f);
+    const std::vector<uint8_t> without = RenderSystem::Get().Capture().pixels;
+    stage.RunFrames(25 * 60);  // long enough for the device to let go of a page that is not kept
+    ASSERT_EQ(RenderSystem::Get().Capture().pixels, without);
+    stage.Object("Tree").SetActive(true);
+    EXPECT_NE(RenderSystem::Get().Capture().pixels, without);
 }
 
 // Art that was read ahead unpacks on the thread that makes it on the device: if it turns out damaged there, it is
