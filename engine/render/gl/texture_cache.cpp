@@ -1,5 +1,7 @@
 #include "engine/render/gl/texture_cache.h"
 
+#include <malloc.h>
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -130,6 +132,13 @@ public:
         _changed.notify_all();
     }
 
+    /// Has it hand back to the system what the game has freed and still keeps, before the next page is made.
+    void Trim() {
+        const std::lock_guard lock(_mutex);
+        _trims = true;
+        _changed.notify_all();
+    }
+
     size_t BytesMaking() {
         const std::lock_guard lock(_mutex);
         return _bytes;
@@ -152,11 +161,17 @@ private:
     void Run() {
         std::unique_lock lock(_mutex);
         for (;;) {
-            _changed.wait(lock, [&] { return !_waiting.empty() || !_doomed.empty(); });
+            _changed.wait(lock, [&] { return !_waiting.empty() || !_doomed.empty() || _trims; });
             if (!_doomed.empty()) {
                 const std::vector<GLuint> doomed = std::exchange(_doomed, {});
                 lock.unlock();
                 glDeleteTextures(static_cast<GLsizei>(doomed.size()), doomed.data());
+                lock.lock();
+                continue;
+            }
+            if (std::exchange(_trims, false)) {
+                lock.unlock();
+                malloc_trim(0);
                 lock.lock();
                 continue;
             }
@@ -183,6 +198,7 @@ private:
     size_t _bytes = 0;
     std::vector<MadePage> _made;
     std::vector<GLuint> _doomed;
+    bool _trims = false;
 };
 
 TextureCache::TextureCache() {
@@ -193,6 +209,14 @@ TextureCache::TextureCache() {
 }
 
 TextureCache::~TextureCache() { current = nullptr; }
+
+// The allocator hands back only the free top of a heap as it goes, and what was freed below stays with the game: after
+// a scene, a level or a whole stretch of play that is left, that is megabytes, and the art of the new place comes on
+// top. Walking the heaps for it takes a millisecond or so, which the picture does not wait for.
+void TextureCache::Cut(float now) {
+    _cutAt = _lastArtMoved = now;
+    if (_maker) _maker->Trim();
+}
 
 void TextureCache::Forget(const Texture& texture) {
     if (current) current->_textures.erase(&texture);
@@ -309,6 +333,9 @@ void TextureCache::SendAhead() {
     for (bool more = true; more && (!_maker || _maker->BytesMaking() < kMaxBytesMaking); more = _maker != nullptr) {
         const ImagePage* source = ImagePage::NextRead();
         if (!source) return;
+        // Past the budget, what is read ahead in the picture of a cut waits a picture for the pages that the cut left
+        // behind to go, rather than landing beside them.
+        if (_cutAt == _now && BytesKept() + source->Bytes() > kMaxBytesKept) return;
         const auto [entry, isNew] = _pages.try_emplace(source->index);
         if (isNew) {
             Begin(entry->second, *source, /*here=*/false);
@@ -340,11 +367,16 @@ std::map<int, TextureCache::Page>::iterator TextureCache::Drop(std::map<int, Pag
     return _pages.erase(entry);
 }
 
-void TextureCache::MakeRoom(size_t coming) {
-    size_t kept = coming;
+size_t TextureCache::BytesKept() const {
+    size_t kept = 0;
     for (const auto& [_, page] : _pages) kept += Bytes(page);
-    // What the picture of a cut draws is known only once it is drawn: the pages left behind go from the next one on.
-    // Handing a large page back to the system costs the picture a little, so they go one a picture.
+    return kept;
+}
+
+void TextureCache::MakeRoom(size_t coming) {
+    size_t kept = coming + BytesKept();
+    // What the picture of a cut draws is known only once it is drawn: the pages left behind go from the next one on,
+    // as many as there is need. The other thread hands their memory back, so the picture pays little for each.
     const auto leftBehind = [&](const Page& page) {
         return !page.making && !page.kept && page.lastDrawn < _cutAt && _cutAt < _now;
     };
@@ -352,10 +384,7 @@ void TextureCache::MakeRoom(size_t coming) {
         const auto longest = std::max_element(_pages.begin(), _pages.end(),
                                               [&](auto& a, auto& b) { return Idle(a.second) < Idle(b.second); });
         if (longest == _pages.end()) break;
-        if (Idle(longest->second) <= kLeastIdleSeconds &&
-            (!leftBehind(longest->second) || std::exchange(_leftOneBehind, true))) {
-            break;
-        }
+        if (Idle(longest->second) <= kLeastIdleSeconds && !leftBehind(longest->second)) break;
         kept -= Bytes(longest->second);
         Drop(longest);
     }
@@ -366,7 +395,6 @@ void TextureCache::Age(float now) {
     for (auto entry = _pages.begin(); entry != _pages.end();) {
         entry = Idle(entry->second) > kMaxIdleSeconds ? Drop(entry) : std::next(entry);
     }
-    _leftOneBehind = false;
     MakeRoom(0);
     TakeMade(/*wait=*/false);
     SendAhead();

@@ -39,8 +39,8 @@ public:
     void Age(float now);
     /// The main view now shows nothing of what it showed in its last picture. Past the budget, the pages that were
     /// drawn only before then may go from the next picture on, however lately they were drawn. What the view
-    /// shows then is as new to the device as art just read.
-    void Cut(float now) { _cutAt = _lastArtMoved = now; }
+    /// shows then is as new to the device as art just read. Memory that the game freed and kept is handed back.
+    void Cut(float now);
     /// Of the game's time, when pages were last read, made on the device, or first drawn, or the view last cut.
     float ArtLastMoved() const { return _lastArtMoved; }
 
@@ -63,6 +63,8 @@ private:
     float Idle(const Page& page) const;
     /// Of its full-size pixels, on the device or on their way there.
     static size_t Bytes(const Page& page);
+    /// Of all the pages.
+    size_t BytesKept() const;
     std::map<int, Page>::iterator Drop(std::map<int, Page>::iterator entry);
     /// Past the budget, with `coming` more bytes, lets go of the pages idle longest, but none that a picture of the
     /// last two seconds drew.
@@ -83,8 +85,6 @@ private:
     float _now = 0.0f;
     float _lastArtMoved = 0.0f;
     float _cutAt = -1.0f;
-    /// Whether a page left behind by the cut went in this picture.
-    bool _leftOneBehind = false;
 };
 
 }  // namespace gl
