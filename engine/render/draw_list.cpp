@@ -87,6 +87,7 @@ void DrawList::Clear() {
     _batchIsOpen = false;
     style = {};
     transform = {};
+    firstCopy.reset();
 }
 
 void DrawList::AddNinePatch(const Sprite& sprite, const Rect& rect, Color color, float scale, bool repeat) {

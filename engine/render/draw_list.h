@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/sorting_layer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/math.h"
 
@@ -61,6 +62,10 @@ public:
     // Both apply to whatever is added next.
     Style style;
     Affine transform;
+    /// The sorting layer and order of the first renderer that shows what was drawn behind it in this picture, before
+    /// which the picture so far is copied. Art may go undrawn where what is drawn after it hides it only if that is
+    /// drawn before the copy.
+    std::optional<std::pair<SortingLayer, int>> firstCopy;
 
     /// Either winding is drawn. `indices` count from the first of `vertices`.
     void AddTriangles(TextureRef texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices,

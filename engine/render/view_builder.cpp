@@ -67,6 +67,11 @@ void ViewBuilder::CollectItems(const Camera& camera, std::span<const RenderPass*
 }
 
 void ViewBuilder::DrawItems() {
+    // Those held back come last, after the copies that they see.
+    const auto copied = std::ranges::find_if(_items, [](const Item& item) { return item.pass && !item.heldBack; });
+    if (copied != _items.end()) {
+        _view.scene.firstCopy = {copied->renderer->sortingLayer, copied->renderer->sortingOrder};
+    }
     const RenderPass* copiedFor = nullptr;
     for (const Item& item : _items) {
         if (item.pass && item.pass != copiedFor) {

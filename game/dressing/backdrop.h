@@ -14,9 +14,12 @@ private:
     Rect LocalBounds() const override { return {Vec2(0.0f), size}; }
     void Draw(DrawList& list) override;
 
+    /// Of the view, in the object's space.
+    void FindHidden(const Rect& view, const DrawList& list);
     /// Fills `area`, in the object's space, with the tiles of a grid that has a corner at `origin`.
     void DrawTiles(DrawList& list, const Rect& area, Vec2 origin, Vec2 tileSize) const;
-    void DrawPatch(DrawList& list, const Rect& patch, const Rect& uv) const;
+    /// Leaves out what `_hidden` covers from the hidden box numbered `firstHidden` on.
+    void DrawPatch(DrawList& list, const Rect& patch, const Rect& uv, size_t firstHidden = 0) const;
 
     const Sprite* sprite = nullptr;
     /// Up and to the right of the object.
@@ -29,4 +32,9 @@ private:
     bool singleRow = false;
     /// The width over which its left and right ends fade out.
     float feather = 0.0f;
+
+    /// In the object's space, what solid pieces drawn after it hide in this picture.
+    std::vector<Rect> _hidden;
+    /// In the world, as the pieces give them.
+    std::vector<Rect> _boxes;
 };

@@ -83,6 +83,20 @@ void Terrain::Draw(DrawList& list) {
     _mesh->trim.Draw(list, color);
 }
 
+std::span<Terrain* const> Terrain::All() { return Pieces(); }
+
+void Terrain::AddSolidBoxes(std::vector<Rect>& boxes) const {
+    if (!theme->fill || !theme->fill->opaque || color.a < 1.0f || &SharedMaterial() != &Material::Lit() ||
+        maskInteraction != MaskInteraction::None) {
+        return;
+    }
+    // The fill covers the whole outline, and its trims are drawn over it.
+    for (const Outline::Trapezoid& slice : WorldOutline().Slices(0.0f)) {
+        boxes.push_back(
+            {{std::max(slice[0].x, slice[3].x), slice[0].y}, {std::min(slice[1].x, slice[2].x), slice[2].y}});
+    }
+}
+
 Outline Terrain::WorldOutline() const {
     std::vector<Vec2> corners;
     for (const Vec2 point : points) corners.push_back(Object().PointToWorld(point));

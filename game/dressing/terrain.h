@@ -13,6 +13,12 @@ public:
     Terrain();
     ~Terrain() override;
 
+    /// Every piece, in the scene or not.
+    static std::span<Terrain* const> All();
+    /// Boxes in the world that its fill surely hides of all that is drawn before it, if the fill is solid. Some may be
+    /// empty.
+    void AddSolidBoxes(std::vector<Rect>& boxes) const;
+
 private:
     void OnLoaded() override;
     Rect LocalBounds() const override { return _bounds; }
