@@ -18,7 +18,7 @@ namespace {
 constexpr float kMaxIdleSeconds = 20.0f;
 /// Of the pages' full-size pixels on the device and on their way to it. Past it, pages go sooner: those idle longest
 /// first, but none that a picture of the last two seconds drew.
-constexpr size_t kMaxBytesKept = 80 << 20;
+constexpr size_t kMaxBytesKept = 64 << 20;
 constexpr float kLeastIdleSeconds = 2.0f;
 /// Of pixels handed to the other thread and not yet on the device.
 constexpr size_t kMaxBytesMaking = 48 << 20;
