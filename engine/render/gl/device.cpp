@@ -1041,12 +1041,18 @@ void Device::MakeExpected(float now) {
     }
 }
 
+// Into a pixel that nobody sees, with depth and stencil as a scene has them, so that the state is the scene's.
+void Device::PrepareUnseen(const DrawList& list) {
+    // Every pass uploads its own again.
+    _geometry.Upload(list);
+    _expectedTarget.Allocate({1, 1});
+    _expectedTarget.DrawInto(/*withDepthAndStencil=*/true);
+}
+
 void Device::KeepReady(const DrawList& art, float now) {
     View view;
     view.time = now;
-    _geometry.Upload(art);
-    _expectedTarget.Allocate({1, 1});
-    _expectedTarget.DrawInto(/*withDepthAndStencil=*/true);
+    PrepareUnseen(art);
     // Its pages are sampled through their mipmaps where it is drawn small, and not where it is drawn large.
     for (const glm::ivec2 size : {glm::ivec2(1), glm::ivec2(1 << 14)}) {
         DrawBatches(art.Batches(),
@@ -1065,10 +1071,7 @@ void Device::DrawUnseen(const Program& program, const Material& material) {
     DrawList rectangle;
     rectangle.style.material = &material;
     rectangle.AddRect({}, {Vec2(-1.0f), Vec2(1.0f)}, {Vec2(0.0f), Vec2(1.0f)}, kWhite);
-    // Every pass uploads its own again.
-    _geometry.Upload(rectangle);
-    _expectedTarget.Allocate({1, 1});
-    _expectedTarget.DrawInto(/*withDepthAndStencil=*/true);
+    PrepareUnseen(rectangle);
     program.Use();
     program.Set("uWorldToClip", Affine{});
     const GLuint lightMap = _lightMap.TextureName();

@@ -134,6 +134,8 @@ private:
     using Programs = std::map<std::string, Program, std::less<>>;
     Programs& ProgramsOf(const Material& material) { return material.lit ? _litPrograms : _unlitPrograms; }
     void MakeExpectedOnceSettled(float now);
+    /// Uploads the list, and has what is drawn next go where nobody sees.
+    void PrepareUnseen(const DrawList& list);
     void DrawUnseen(const Program& program, const Material& material);
 
     /// The batches at the back of the scene that are plain and unlit look the same while their triangles and the view
