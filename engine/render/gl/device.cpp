@@ -29,9 +29,6 @@ constexpr int kStillBandRows = 64;
 /// Of a heap of lit sprites drawn unlit, round the picture, in pixels: how far the view may move before it is drawn
 /// again. A multiple of the software rasteriser's tiles.
 constexpr int kHeapMargin = 64;
-/// Of the game's time since art was last read, made on the device or first drawn, or the view last cut, before a
-/// picture makes an expected program: those pictures, and a while after them, have paid enough.
-constexpr float kSettledSeconds = 1.0f;
 
 bool IsSoftwareRasteriser() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -1023,7 +1020,7 @@ void Device::Expect(const Material& material, float now) {
 
 // One a frame, however many pictures are drawn of it.
 void Device::MakeExpectedOnceSettled(float now) {
-    if (now == _lastMade || std::abs(now - _textures.ArtLastMoved()) < kSettledSeconds) return;
+    if (now == _lastMade || !_textures.HasSettled(now)) return;
     _lastMade = now;
     MakeExpected(now);
 }

@@ -210,12 +210,9 @@ TextureCache::TextureCache() {
 
 TextureCache::~TextureCache() { current = nullptr; }
 
-// The allocator hands back only the free top of a heap as it goes, and what was freed below stays with the game: after
-// a scene, a level or a whole stretch of play that is left, that is megabytes, and the art of the new place comes on
-// top. Walking the heaps for it takes a millisecond or so, which the picture does not wait for.
 void TextureCache::Cut(float now) {
-    _cutAt = _lastArtMoved = now;
-    if (_maker) _maker->Trim();
+    _cutAt = now;
+    NoteArtMoved(now);
 }
 
 void TextureCache::Forget(const Texture& texture) {
@@ -261,7 +258,7 @@ GLuint TextureCache::LikeAPage() {
 GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
     auto found = _pages.find(source.index);
     if (found == _pages.end()) {
-        _lastArtMoved = _now;
+        NoteArtMoved(_now);
         if (waitsForPages) {
             // Drawn once it is on the device, so that no one picture stalls.
             source.ReadAhead();
@@ -272,7 +269,7 @@ GLuint TextureCache::PreparePage(const ImagePage& source, bool shrunk) {
     }
     Page& page = found->second;
     page.lastDrawn = _now;
-    if (page.making || page.made) _lastArtMoved = _now;
+    if (page.making || page.made) NoteArtMoved(_now);
     if (page.making) {
         if (waitsForPages) return 0;
         TakeMade(/*wait=*/true);
@@ -398,7 +395,15 @@ void TextureCache::Age(float now) {
     MakeRoom(0);
     TakeMade(/*wait=*/false);
     SendAhead();
-    if (ImagePage::BytesReadAhead() > 0 || (_maker && _maker->BytesMaking() > 0)) _lastArtMoved = now;
+    if (ImagePage::BytesReadAhead() > 0 || (_maker && _maker->BytesMaking() > 0)) NoteArtMoved(now);
+    // The allocator hands back only the free top of a heap as it goes, and what was freed below stays with the game:
+    // after a stretch of play that streamed, that is megabytes, and the art of the next place comes on top. Walking the
+    // heaps for it takes a millisecond or so, on the other thread; but it holds the allocator's lock, which a picture
+    // waits for whenever it frees memory, so it waits for a lull rather than the busy pictures of a cut.
+    if (_maker && _artHasMoved && HasSettled(now)) {
+        _maker->Trim();
+        _artHasMoved = false;
+    }
 }
 
 }  // namespace gl

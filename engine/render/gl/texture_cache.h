@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -35,16 +36,20 @@ public:
     /// The page, if it is on the device or on its way, is never let go of from now on.
     void Keep(const ImagePage& source);
     /// Lets go of the pages that have not been drawn for a long while of the game's time, takes those that the other
-    /// thread has made, and hands it those that were read ahead. Once a picture.
+    /// thread has made, and hands it those that were read ahead. Once the art has settled after it moved, memory that
+    /// the game freed and kept is handed back. Once a picture.
     void Age(float now);
     /// The main view now shows nothing of what it showed in its last picture. Past the budget, the pages that were
     /// drawn only before then may go from the next picture on, however lately they were drawn. What the view
-    /// shows then is as new to the device as art just read. Memory that the game freed and kept is handed back.
+    /// shows then is as new to the device as art just read.
     void Cut(float now);
-    /// Of the game's time, when pages were last read, made on the device, or first drawn, or the view last cut.
-    float ArtLastMoved() const { return _lastArtMoved; }
+    /// A while has passed, in the game's time, since pages were last read, made on the device, or first drawn, or the
+    /// view last cut: those pictures, and a while after them, have paid enough.
+    bool HasSettled(float now) const { return std::abs(now - _lastArtMoved) >= kSettledSeconds; }
 
 private:
+    static constexpr float kSettledSeconds = 1.0f;
+
     class Maker;
 
     struct Page {
@@ -69,6 +74,10 @@ private:
     /// Past the budget, with `coming` more bytes, lets go of the pages idle longest, but none that a picture of the
     /// last two seconds drew.
     void MakeRoom(size_t coming);
+    void NoteArtMoved(float now) {
+        _lastArtMoved = now;
+        _artHasMoved = true;
+    }
     /// Makes the page here, or has it made.
     void Begin(Page& page, const ImagePage& source, bool here);
     /// With `wait`, also those still to be made.
@@ -84,6 +93,8 @@ private:
     Surface _likeAPage;
     float _now = 0.0f;
     float _lastArtMoved = 0.0f;
+    /// Since memory was last handed back.
+    bool _artHasMoved = false;
     float _cutAt = -1.0f;
 };
 
