@@ -127,9 +127,14 @@ class FrameClosing : public System {
     void EndFrame() override {
         const double cost = WallMilliseconds() - measured.frameStart;
         if (measured.drawn) NotePeak();
-        const bool wasReady = std::exchange(_ready, World::Get().SceneName() == "Game" && LevelEditor::instance &&
-                                                        LevelEditor::instance->IsPlayerReady());
-        if (!wasReady || !_ready) return;
+        const bool inGame = World::Get().SceneName() == "Game" && LevelEditor::instance;
+        const bool wasReady = std::exchange(_ready, inGame && LevelEditor::instance->IsPlayerReady());
+        if (!wasReady || !_ready) {
+            // Behind the cover over a level's start, or over the way back to a checkpoint, a window goes on drawing the
+            // level, and there pays for what is new in it. So does the benchmark, without measuring.
+            if (measured.drawn && inGame) RenderSystem::Get().Capture();
+            return;
+        }
         const auto sprites = Corvane::AssetManagement::SpriteManager::Instance();
         const bool streaming = sprites && sprites->IsLoadingAssets();
 
