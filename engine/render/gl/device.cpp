@@ -279,7 +279,6 @@ void Device::DrawToWindow(const View& view, const DrawList& overlay) {
     const Window::Area area = Window::PictureArea();
     if (area.size.x <= 0 || area.size.y <= 0) return;
     NoteWhereShown(view);
-    MakeExpectedOnceSettled(view.time);
     const int rows = _isSoftware ? std::min(area.size.y, kMaxSoftwareRows) : area.size.y;
     _screenScene.Allocate({std::max(area.size.x * rows / area.size.y, 1), rows});
     DrawScene(view, _screenScene);
@@ -295,15 +294,16 @@ void Device::DrawToWindow(const View& view, const DrawList& overlay) {
         DrawPost(view.post, _screenScene, area.origin == glm::ivec2(0) && area.size == _screenScene.Size());
     }
     DrawOverlay(view, overlay, area.origin, area.size);
+    MakeExpectedOnceSettled(view.time);
 }
 
 const Picture& Device::DrawToPicture(const View& view, const DrawList& overlay, glm::ivec2 size) {
     NoteWhereShown(view);
-    MakeExpectedOnceSettled(view.time);
     _picture.Allocate(size);
     DrawFinished(view, _picture, _screenScene);
     DrawOverlay(view, overlay, {0, 0}, size);
     _picture.ReadInto(_read);
+    MakeExpectedOnceSettled(view.time);
     return _read;
 }
 
@@ -1018,7 +1018,8 @@ void Device::Expect(const Material& material, float now) {
                          .lit = material.lit});
 }
 
-// One a frame, however many pictures are drawn of it.
+// One a frame, however many pictures are drawn of it. After the picture, so that one which met art new to it, such as
+// the first of a room that streams in, is not made to pay for more.
 void Device::MakeExpectedOnceSettled(float now) {
     if (now == _lastMade || !_textures.HasSettled(now)) return;
     _lastMade = now;
