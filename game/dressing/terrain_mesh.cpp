@@ -120,10 +120,10 @@ private:
         }
     }
 
-    /// 0 at the open air, and 1 where the fade is complete. Of a point in the slice whose openings were last found.
+    /// 0 at the open air, and 1 where the fade is complete. Of a point in the cell whose openings were last found.
     float DepthAt(Vec2 point) const {
         float depth = 1.0f;
-        for (const Opening* opening : _reaching) {
+        for (const Opening* opening : _reachingCell) {
             if (opening->litArea.Contains(point)) {
                 depth = std::min(depth, Progress(opening->edge.DistanceTo(point), opening->reach));
             }
@@ -136,7 +136,13 @@ private:
         return Lerp(_theme.depthColor, kWhite, light * light);
     }
 
-    void ShadeCorners(std::span<const Vec2> cell, std::vector<Color>& shades) const {
+    // Each corner asks only the openings that reach the cell, of those that reach the slice.
+    void ShadeCorners(std::span<const Vec2> cell, std::vector<Color>& shades) {
+        const Rect bounds = Rect::Holding(cell);
+        _reachingCell.clear();
+        for (const Opening* opening : _reaching) {
+            if (opening->litArea.Overlaps(bounds)) _reachingCell.push_back(opening);
+        }
         shades.clear();
         for (const Vec2 corner : cell) shades.push_back(ShadeAt(corner));
     }
@@ -292,6 +298,7 @@ private:
     const TerrainTheme& _theme;
     std::vector<Opening> _openings;
     std::vector<const Opening*> _reaching;
+    std::vector<const Opening*> _reachingCell;
     std::vector<Stack> _stacks;
     // Kept from cell to cell, for their memory.
     Polygon _ahead, _rest, _cell, _piece;
