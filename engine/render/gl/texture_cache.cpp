@@ -398,8 +398,9 @@ void TextureCache::Age(float now) {
     if (ImagePage::BytesReadAhead() > 0 || (_maker && _maker->BytesMaking() > 0)) NoteArtMoved(now);
     // The allocator hands back only the free top of a heap as it goes, and what was freed below stays with the game:
     // after a stretch of play that streamed, that is megabytes, and the art of the next place comes on top. Walking the
-    // heaps for it takes a millisecond or so, on the other thread; but it holds the allocator's lock, which a picture
-    // waits for whenever it frees memory, so it waits for a lull rather than the busy pictures of a cut.
+    // heaps for it takes a millisecond or more, up to several where much was freed, on the other thread; but it holds
+    // the allocator's lock, which a picture waits for whenever it frees memory, so it waits for a lull rather than the
+    // busy pictures of a cut.
     if (_maker && _artHasMoved && HasSettled(now)) {
         _maker->Trim();
         _artHasMoved = false;
