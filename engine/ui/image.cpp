@@ -71,12 +71,18 @@ void Image::Draw(const Surface& surface, Color shade) {
     list.style.values = material ? &values : nullptr;
     if (fillAmount < 1.0f) {
         DrawFilled(list, DrawnRect(), drawnColor);
-    } else if (texture || !ShownSprite()) {
-        list.AddRect(texture.get(), DrawnRect(), kWhole, drawnColor);
     } else {
-        list.AddSliced(*ShownSprite(), DrawnRect(), drawnColor, borderScale * kCanvasUnitsPerSpriteUnit);
+        DrawWhole(list, DrawnRect(), drawnColor);
     }
     list.style = outerStyle;
+}
+
+void Image::DrawWhole(DrawList& list, const Rect& rect, Color drawnColor) const {
+    if (texture || !ShownSprite()) {
+        list.AddRect(texture.get(), rect, kWhole, drawnColor);
+    } else {
+        list.AddSliced(*ShownSprite(), rect, drawnColor, borderScale * kCanvasUnitsPerSpriteUnit);
+    }
 }
 
 void Image::KeepReady() const {
@@ -84,13 +90,7 @@ void Image::KeepReady() const {
     art.style.material = material.Get();
     // Half faded in, so that it is drawn tinted, as it is the first time that it shows; and over all of the unseen
     // picture that it is drawn in.
-    const Color fading = WithAlpha(color, color.a * 0.5f);
-    const Rect everywhere{Vec2(-1.0f), Vec2(1.0f)};
-    if (texture || !ShownSprite()) {
-        art.AddRect(texture.get(), everywhere, kWhole, fading);
-    } else {
-        art.AddSliced(*ShownSprite(), everywhere, fading, borderScale * kCanvasUnitsPerSpriteUnit);
-    }
+    DrawWhole(art, {Vec2(-1.0f), Vec2(1.0f)}, WithAlpha(color, color.a * 0.5f));
     RenderSystem::Get().KeepReady(std::move(art), material);
 }
 

@@ -40,5 +40,7 @@ private:
     void Draw(const Surface& surface, Color shade) override;
 
     Rect DrawnRect() const;
+    /// All of it over the rectangle: the texture or plain colour stretched, or the sprite sliced.
+    void DrawWhole(DrawList& list, const Rect& rect, Color drawnColor) const;
     void DrawFilled(DrawList& list, const Rect& rect, Color drawnColor) const;
 };
