@@ -60,12 +60,16 @@ Layout Tightened(Layout page) {
     int narrowest = 0;
     for (const stbrp_rect& rect : page) narrowest = std::max(narrowest, rect.w);
     Layout best = page;
+    int64_t bestArea = AreaOf(best);
     for (int width = narrowest; width <= kPageSide; width += kWidthStep) {
         for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
             Layout tried = page;
             PackInto(tried, width, heuristic);
-            const bool all = std::ranges::all_of(tried, [](const stbrp_rect& rect) { return rect.was_packed != 0; });
-            if (all && AreaOf(tried) < AreaOf(best)) best = std::move(tried);
+            if (!std::ranges::all_of(tried, [](const stbrp_rect& rect) { return rect.was_packed != 0; })) continue;
+            if (const int64_t area = AreaOf(tried); area < bestArea) {
+                bestArea = area;
+                best = std::move(tried);
+            }
         }
     }
     return best;
