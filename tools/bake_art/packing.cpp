@@ -38,6 +38,8 @@ void PackInto(std::vector<stbrp_rect>& rects, int width, int heuristic) {
     stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
 }
 
+bool IsPacked(const stbrp_rect& rect) { return rect.was_packed != 0; }
+
 std::array<int, 2> ExtentOf(const Layout& layout) {
     std::array<int, 2> extent{};
     for (const stbrp_rect& rect : layout) {
@@ -65,7 +67,7 @@ Layout Tightened(Layout page) {
         for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
             Layout tried = page;
             PackInto(tried, width, heuristic);
-            if (!std::ranges::all_of(tried, [](const stbrp_rect& rect) { return rect.was_packed != 0; })) continue;
+            if (!std::ranges::all_of(tried, IsPacked)) continue;
             if (const int64_t area = AreaOf(tried); area < bestArea) {
                 bestArea = area;
                 best = std::move(tried);
@@ -79,10 +81,9 @@ Layout Tightened(Layout page) {
 Layout FillPage(std::vector<stbrp_rect>& waiting) {
     PackInto(waiting, kPageSide, STBRP_HEURISTIC_Skyline_default);
 
-    const auto isPacked = [](const stbrp_rect& rect) { return rect.was_packed != 0; };
     Layout page;
-    std::copy_if(waiting.begin(), waiting.end(), std::back_inserter(page), isPacked);
-    std::erase_if(waiting, isPacked);
+    std::copy_if(waiting.begin(), waiting.end(), std::back_inserter(page), IsPacked);
+    std::erase_if(waiting, IsPacked);
     return Tightened(std::move(page));
 }
 
