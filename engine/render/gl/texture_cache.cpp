@@ -80,9 +80,8 @@ GLuint MakePage(glm::ivec2 size, bool repeats, const std::function<bool(const Ta
     return texture;
 }
 
-GLuint MakePage(const ImagePage& source, std::string_view packed) {
-    return MakePage({source.width, source.height}, source.repeats,
-                    [&](const TakeRows& take) { return UnpackStrips(packed, source.width, source.height, take); });
+GLuint MakePage(glm::ivec2 size, bool repeats, std::string_view packed) {
+    return MakePage(size, repeats, [&](const TakeRows& take) { return UnpackStrips(packed, size.x, size.y, take); });
 }
 
 struct MadePage {
@@ -119,7 +118,11 @@ public:
     void Add(const ImagePage& source, std::string packed) {
         const std::lock_guard lock(_mutex);
         _bytes += source.Bytes();
-        _waiting.push_back({&source, std::move(packed)});
+        _waiting.push_back({.index = source.index,
+                            .size = {source.width, source.height},
+                            .repeats = source.repeats,
+                            .bytes = source.Bytes(),
+                            .packed = std::move(packed)});
         _changed.notify_all();
     }
 
@@ -153,8 +156,13 @@ public:
     }
 
 private:
+    /// What the page is, kept apart from the page itself: the game may be done with that, as it is when it ends, while
+    /// the thread still makes it.
     struct Job {
-        const ImagePage* source = nullptr;
+        int index = 0;
+        glm::ivec2 size{0};
+        bool repeats = false;
+        size_t bytes = 0;
         std::string packed;
     };
 
@@ -178,15 +186,14 @@ private:
             Job job = std::move(_waiting.front());
             _waiting.pop_front();
             lock.unlock();
-            const ImagePage& source = *job.source;
-            MadePage made{.index = source.index, .size = {source.width, source.height}};
-            made.texture = MakePage(source, std::exchange(job.packed, {}));
+            MadePage made{.index = job.index, .size = job.size};
+            made.texture = MakePage(job.size, job.repeats, std::exchange(job.packed, {}));
             if (made.texture) {
                 made.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
                 glFlush();
             }
             lock.lock();
-            _bytes -= source.Bytes();
+            _bytes -= job.bytes;
             _made.push_back(made);
             _changed.notify_all();
         }
@@ -294,7 +301,7 @@ void TextureCache::Begin(Page& page, const ImagePage& source, bool here) {
     std::optional<std::string> packed = source.AcquirePacked();
     if (!packed) return;
     if (here || !_maker) {
-        if (const GLuint texture = MakePage(source, *packed)) {
+        if (const GLuint texture = MakePage({source.width, source.height}, source.repeats, *packed)) {
             page.surface.Adopt(texture, {source.width, source.height}, kLastMipmap + 1);
         } else {
             source.Damaged();
